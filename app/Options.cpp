@@ -1,0 +1,83 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+namespace {
+template <class T> bool ParseNumber(std::string_view s, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char* end = nullptr;
+        std::string tmp(s);
+        out = static_cast<T>(std::strtod(tmp.c_str(), &end));
+        return !tmp.empty() && end && *end == '\0';
+    } else {
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && p == s.data() + s.size();
+    }
+}
+} // namespace
+
+std::string DefaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/ninefold";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/ninefold";
+    return ".ninefold";
+}
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+    o.dataDir = DefaultDataDir();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&](std::string_view& v) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--realtime") o.realtime = true;
+        else if (a == "--frames") {
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return error = "--frames needs a whole number", false;
+        } else if (a == "--seconds") {
+            if (!value(v) || !ParseNumber(v, o.seconds) || o.seconds < 0) return error = "--seconds needs a number", false;
+        } else if (a == "--scene") {
+            if (!value(v)) return false;
+            o.scene = std::string(v);
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseNumber(v, o.seed)) return error = "--seed needs a whole number", false;
+            o.seedSet = true;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return false;
+            o.dataDir = std::string(v);
+        } else {
+            error = "unknown flag " + std::string(a);
+            return false;
+        }
+    }
+    if (!o.seedSet)
+        o.seed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return true;
+}
+
+std::string HelpText() {
+    return R"(Usage: ninefold [flags]
+
+Flags:
+  --headless        run without a window; the fixed-step clock runs as fast as the machine allows
+  --realtime        with --headless: hold the real clock at the target frame rate
+  --frames N        stop after N frames
+  --seconds S       stop after S seconds of (unscaled) game clock
+  --scene NAME      start in the named scene instead of the boot scene
+  --seed N          seed the shared random source (default: from the clock)
+  --data-dir DIR    where saves live (default: $XDG_DATA_HOME/ninefold)
+  --help            this text
+)";
+}
+
+} // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool realtime = false;
+    long frames = -1;
+    double seconds = -1;
+    std::string scene;
+    std::uint32_t seed = 0;
+    bool seedSet = false;
+    std::string dataDir;
+};
+
+// Fills `out` from the command line; false with a message for a bad flag or value.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+std::string HelpText();
+std::string DefaultDataDir();
+
+} // namespace app

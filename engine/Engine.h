@@ -1,0 +1,15 @@
+#pragma once
+// The engine core in one include: objects, components, scenes, time, routines, log, random.
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Math.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/routine/DelayedCall.h"
+#include "engine/routine/Routine.h"

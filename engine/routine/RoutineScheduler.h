@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class MonoBehaviour;
+class World;
+
+struct RoutineState {
+    IEnumerator::Handle handle;
+    Ref<MonoBehaviour> owner;
+    WaitRequest wait;
+    std::weak_ptr<RoutineState> nested; // a routine body this one awaits; stops with it
+    bool done = false;
+    bool running = false;
+    bool stopRequested = false;
+};
+
+// Runs every routine of a World. Resumption happens once a frame after Update, end-of-frame waits after
+// rendering, fixed-update waits after each fixed step.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(World& world) : world_(world) {}
+    ~RoutineScheduler();
+
+    Coroutine Start(MonoBehaviour* owner, IEnumerator routine);
+    void Stop(const std::shared_ptr<RoutineState>& s);
+    void StopAll(MonoBehaviour* owner);
+    void StopEverything();
+
+    void ResumeFrame();
+    void ResumeEndOfFrame();
+    void ResumeFixed();
+    std::size_t activeCount() const;
+
+private:
+    void Resume(const std::shared_ptr<RoutineState>& s);
+    void Finalize(RoutineState& s);
+    bool Ready(const RoutineState& s) const;
+    void Compact();
+
+    World& world_;
+    std::vector<std::shared_ptr<RoutineState>> states_;
+    bool dirty_ = false;
+};
+
+} // namespace engine
