@@ -107,6 +107,15 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// A half-line from `origin` along `direction` (normalised on construction).
+struct Ray {
+    Vector3 origin{0, 0, 0};
+    Vector3 direction{0, 0, 1};
+    Ray() = default;
+    Ray(const Vector3& o, const Vector3& d) : origin(o), direction(Normalized(d)) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     float xMin() const { return x; }
