@@ -48,24 +48,23 @@ int TickManager::CountIn(int groupId) const {
     return it == tickableDict_.end() ? 0 : static_cast<int>(it->second.size());
 }
 
-void TickManager::Update() {
+// Both walks index the live containers, re-reading their lengths at every step.
+template <class Tick> void TickManager::Walk(Tick&& tick) {
     for (std::size_t i = 0; i < keyList_.size(); ++i) {
         auto it = tickableDict_.find(keyList_[i]);
         if (it == tickableDict_.end()) continue;
         std::vector<ITickable*>& list = it->second; // map nodes stay put when groups are added mid-walk
         for (std::size_t j = 0; j < list.size(); ++j)
-            list[j]->OnTickableUpdated(engine::Time::deltaTime());
+            tick(list[j]);
     }
 }
 
+void TickManager::Update() {
+    Walk([](ITickable* t) { t->OnTickableUpdated(engine::Time::deltaTime()); });
+}
+
 void TickManager::FixedUpdate() {
-    for (std::size_t i = 0; i < keyList_.size(); ++i) {
-        auto it = tickableDict_.find(keyList_[i]);
-        if (it == tickableDict_.end()) continue;
-        std::vector<ITickable*>& list = it->second;
-        for (std::size_t j = 0; j < list.size(); ++j)
-            list[j]->OnTickableFixedUpdated(engine::Time::fixedDeltaTime());
-    }
+    Walk([](ITickable* t) { t->OnTickableFixedUpdated(engine::Time::fixedDeltaTime()); });
 }
 
 } // namespace framework

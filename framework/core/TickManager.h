@@ -34,6 +34,8 @@ protected:
     void FixedUpdate() override;
 
 private:
+    template <class Tick> void Walk(Tick&& tick);
+
     std::vector<int> keyList_;
     std::unordered_map<int, std::vector<ITickable*>> tickableDict_;
 };
