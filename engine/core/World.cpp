@@ -194,10 +194,17 @@ void World::RunPass(int pass) {
                                            [](int o, const PassBucket& b) { return o < b.order; });
         first = false;
         if (it == buckets.end()) break;
-        const std::size_t bucketIndex = static_cast<std::size_t>(it - buckets.begin());
+        std::size_t bucketIndex = static_cast<std::size_t>(it - buckets.begin());
         lastOrder = it->order;
         const std::size_t n = it->items.size(); // added during the pass: next frame
         for (std::size_t i = 0; i < n; ++i) {
+            if (buckets[bucketIndex].order != lastOrder) {
+                // A component of a new, lower order joined during the pass: its bucket went in before this one.
+                bucketIndex = static_cast<std::size_t>(
+                    std::lower_bound(buckets.begin(), buckets.end(), lastOrder,
+                                     [](const PassBucket& b, int o) { return b.order < o; }) -
+                    buckets.begin());
+            }
             MonoBehaviour* mb = buckets[bucketIndex].items[i];
             if (!mb || !mb->started_) continue;
             switch (pass) {

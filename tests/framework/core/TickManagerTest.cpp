@@ -133,3 +133,24 @@ TEST_F(TickManagerTest, ManagerPersistsAndTicksThePhysicsStepToo) {
     EXPECT_NEAR(p->steps, 10, 1);
     EXPECT_EQ(TickManager::Instance()->gameObject()->scene().handle(), h.world().persistentSceneHandle());
 }
+
+TEST_F(TickManagerTest, FirstTickableSpawnedDuringUpdateBringsTheManagerSafely) {
+    struct Spawner : MonoBehaviour {
+        bool spawned = false;
+        void Update() override {
+            if (spawned) return;
+            spawned = true;
+            MakeTicker("spawned");
+        }
+    };
+    struct Counter : MonoBehaviour {
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    GameObject::Create("spawner")->AddComponent<Spawner>();
+    auto* after = GameObject::Create("after")->AddComponent<Counter>();
+    h.Step();
+    EXPECT_EQ(after->updates, 1) << "the rest of the frame's pass still runs";
+    ASSERT_TRUE(TickManager::Instance());
+    EXPECT_EQ(Frame(), (Ticks{"spawned"}));
+}
