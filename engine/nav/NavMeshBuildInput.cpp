@@ -1,0 +1,33 @@
+#include "engine/nav/NavMeshBuildInput.h"
+
+namespace engine {
+
+void NavMeshBuildGeometry::AddBox(const Matrix4x4& m, const Vector3& center, const Vector3& size, int area) {
+    const Vector3 h = size * 0.5f;
+    const int base = static_cast<int>(vertices.size());
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 local = center + Vector3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+        vertices.push_back(Vector3(m * Vector4(local, 1.f)));
+    }
+    // Two triangles per face; winding does not matter to the bake (it reads the slope both ways).
+    static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    for (const auto& f : kFaces) {
+        indices.insert(indices.end(), {base + f[0], base + f[1], base + f[2], base + f[0], base + f[2], base + f[3]});
+        areas.insert(areas.end(), {area, area});
+    }
+}
+
+void NavMeshBuildGeometry::AddMesh(const Matrix4x4& m, const std::vector<Vector3>& verts, const std::vector<int>& idx,
+                                   int area) {
+    const int base = static_cast<int>(vertices.size());
+    const int n = static_cast<int>(verts.size());
+    for (const Vector3& v : verts) vertices.push_back(Vector3(m * Vector4(v, 1.f)));
+    for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+        const int a = idx[t], b = idx[t + 1], c = idx[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+        indices.insert(indices.end(), {base + a, base + b, base + c});
+        areas.push_back(area);
+    }
+}
+
+} // namespace engine
