@@ -273,8 +273,9 @@ void NavMeshAgent::Steer(float dt) {
     dtPolyRef polys[kCorners];
     const int n = corridor_->findCorners(verts, flags, polys, kCorners, data_->query(), &filter());
     if (n == 0) {
+        // The corridor prunes an end that is already under the agent: arrived.
         ClearPath();
-        desiredVelocity_ = Vector3(0);
+        velocity_ = desiredVelocity_ = Vector3(0);
         return;
     }
     const Vector3 first = V(verts);

@@ -1,0 +1,83 @@
+#include "NavFixture.h"
+
+namespace navtest {
+
+namespace {
+void Hub(Scene) {
+    Box("HubFloor", {0, -0.1f, 0}, {10, 0.2f, 10});
+    GameObject::Create("Nav")->AddComponent<NavMeshSurface>();
+}
+// A mode scene far from the hub, with an agent standing in it from the start.
+void Mode(Scene) {
+    Box("ModeFloor", {100, -0.1f, 0}, {10, 0.2f, 10});
+    GameObject* bot = GameObject::Create("Bot");
+    bot->transform()->SetPosition({100, 0, 0});
+    bot->AddComponent<NavMeshAgent>();
+    GameObject::Create("Nav")->AddComponent<NavMeshSurface>();
+}
+} // namespace
+
+TEST(NavScenes, EachSceneBakesItsOwnMeshAndQueriesSeeAllOfThem) {
+    engine::testing::Harness h;
+    h.SetBuildTable({{0, "Hub", Hub}, {1, "Mode", Mode}});
+    h.LoadScene("Hub");
+    h.LoadScene("Mode", LoadSceneMode::Additive);
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0.3f, 0}, hit, 1, NavMesh::AllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition({100, 0.3f, 0}, hit, 1, NavMesh::AllAreas));
+
+    // The mode's agent was seated although its surface comes after it in the scene.
+    auto* bot = GameObject::Find("Bot")->GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(bot->isOnNavMesh());
+    EXPECT_TRUE(bot->SetDestination({103, 0, 3}));
+    NavMeshPath across;
+    EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, {100, 0, 0}, NavMesh::AllAreas, across) &&
+                 across.status() == NavMeshPathStatus::PathComplete);
+
+    const int version = NavMesh::version();
+    SceneManager::UnloadSceneAsync("Mode");
+    h.Step();
+    EXPECT_NE(NavMesh::version(), version);
+    EXPECT_FALSE(NavMesh::SamplePosition({100, 0.3f, 0}, hit, 1, NavMesh::AllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0.3f, 0}, hit, 1, NavMesh::AllAreas));
+}
+
+TEST(NavScenes, BakeOnRequestPicksUpNewGeometryAndReseatsAgents) {
+    engine::testing::Harness h;
+    h.SetBuildTable({{0, "Hub", Hub}});
+    h.LoadScene("Hub");
+    GameObject* go = GameObject::Create("Walker");
+    go->transform()->SetPosition({-4, 0, 0});
+    auto* agent = go->AddComponent<NavMeshAgent>();
+    agent->SetDestination({4, 0, 0});
+    EXPECT_NEAR(agent->remainingDistance(), 8.f, 0.05f);
+
+    // A crate appears in the way; baking again sends the agent round it.
+    Box("Crate", {0, 0.5f, 0}, {2, 1, 2});
+    ASSERT_TRUE(FindObjectOfType<NavMeshSurface>()->BuildNavMesh());
+    ASSERT_TRUE(agent->isOnNavMesh());
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_GT(agent->remainingDistance(), 8.3f);
+
+    // Left-out and other-area geometry.
+    GameObject* hidden = Box("Ignored", {0, 0.5f, -3}, {2, 1, 2});
+    hidden->AddComponent<NavMeshModifier>()->ignoreFromBuild = true;
+    FindObjectOfType<NavMeshSurface>()->BuildNavMesh();
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({0, 0, -3}, hit, 0.2f, NavMesh::AllAreas));
+}
+
+TEST(NavScenes, ABakeWithNothingWalkableWarnsAndLeavesNoMesh) {
+    engine::testing::Harness h;
+    h.SetBuildTable({{0, "Empty", [](Scene) {
+                          Box("Pillar", {0, 5, 0}, {0.5f, 10, 0.5f});
+                          GameObject::Create("Nav")->AddComponent<NavMeshSurface>();
+                      }}});
+    h.LoadScene("Empty");
+    EXPECT_TRUE(h.Logged("baked no mesh", LogLevel::Warning));
+    EXPECT_FALSE(FindObjectOfType<NavMeshSurface>()->hasData());
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 100, NavMesh::AllAreas));
+}
+
+} // namespace navtest
