@@ -61,6 +61,19 @@ float Dist2DSq(const Vector3& a, const Vector3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return dx * dx + dz * dz;
 }
+// Whether b comes within reach of a over the avoidance horizon, a keeping its desired velocity. Agents
+// that pass wide of each other cost no velocity sampling.
+bool OnCollisionCourse(const NavMeshAgent& a, const NavMeshAgent& b) {
+    constexpr float kHorizon = 2.5f;
+    const float px = b.nextPosition().x - a.nextPosition().x, pz = b.nextPosition().z - a.nextPosition().z;
+    const float vx = b.velocity().x - a.desiredVelocity().x, vz = b.velocity().z - a.desiredVelocity().z;
+    const float vv = vx * vx + vz * vz;
+    float t = vv > 1e-8f ? -(px * vx + pz * vz) / vv : 0.f;
+    t = std::clamp(t, 0.f, kHorizon);
+    const float cx = px + vx * t, cz = pz + vz * t;
+    const float reach = (a.radius + b.radius) * 1.5f;
+    return cx * cx + cz * cz < reach * reach;
+}
 } // namespace
 
 NavMeshSystem::NavMeshSystem(World& world) : world_(world) {
@@ -412,10 +425,15 @@ void NavMeshSystem::Avoid(NavMeshAgent& a, float dt) {
         if (std::abs(b->position_.y - a.position_.y) > (a.height + b->height) * 0.5f) continue;
         const float d = Dist2DSq(a.position_, b->position_);
         const float r = range + b->radius;
-        if (d > r * r) continue;
+        if (d > r * r || !OnCollisionCourse(a, *b)) continue;
         // Keep the nearest few, sorted.
-        int k = count < kMaxNeighbours ? count++ : kMaxNeighbours - 1;
-        if (k == kMaxNeighbours - 1 && count == kMaxNeighbours && d >= foundD[k]) continue;
+        int k = 0;
+        if (count == kMaxNeighbours) {
+            if (d >= foundD[kMaxNeighbours - 1]) continue;
+            k = kMaxNeighbours - 1;
+        } else {
+            k = count++;
+        }
         while (k > 0 && foundD[k - 1] > d) {
             found[k] = found[k - 1];
             foundD[k] = foundD[k - 1];
@@ -427,8 +445,9 @@ void NavMeshSystem::Avoid(NavMeshAgent& a, float dt) {
     if (count == 0) return;
 
     const dtQueryFilter& f = a.filter();
-    if (Dist2DSq(a.position_, a.boundaryCenter_) > a.radius * a.radius * 0.0625f || !a.boundary_->isValid(a.data_->query(), &f)) {
-        a.boundary_->update(a.corridor_->getFirstPoly(), DtVec(a.position_), range, a.data_->query(), &f);
+    // Walls within a few radii matter to the velocity choice; the set is refreshed after a radius of travel.
+    if (Dist2DSq(a.position_, a.boundaryCenter_) > a.radius * a.radius || !a.boundary_->isValid(a.data_->query(), &f)) {
+        a.boundary_->update(a.corridor_->getFirstPoly(), DtVec(a.position_), a.radius * 6.f, a.data_->query(), &f);
         a.boundaryCenter_ = a.position_;
     }
     avoidance_->reset();

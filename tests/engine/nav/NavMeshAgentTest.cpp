@@ -209,3 +209,26 @@ TEST_F(NavTest, AvoidingAgentsDoNotPassThroughEachOther) {
 }
 
 } // namespace navtest
+
+namespace navtest {
+
+TEST_F(NavTest, ACrowdConvergingOnOnePointKeepsApart) {
+    std::vector<NavMeshAgent*> crowd;
+    for (int i = 0; i < 12; ++i) {
+        const float a = static_cast<float>(i) * Mathf::PI * 2.f / 12.f;
+        crowd.push_back(Agent({-4 + 4 * std::cos(a), 0, -5 + 4 * std::sin(a)}));
+        crowd.back()->SetDestination({-4, 0, -5});
+    }
+    h.StepSeconds(8);
+    float closest = 100, total = 0;
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        const Vector3 p = crowd[i]->transform()->position();
+        total += HorizontalDistance(p, {-4, 0, -5});
+        for (std::size_t j = i + 1; j < crowd.size(); ++j)
+            closest = std::min(closest, HorizontalDistance(p, crowd[j]->transform()->position()));
+    }
+    EXPECT_GE(closest, 0.85f); // two radii, less a little give
+    EXPECT_LT(total / static_cast<float>(crowd.size()), 2.f); // gathered round the point from 4 m out
+}
+
+} // namespace navtest
