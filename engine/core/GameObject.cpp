@@ -27,6 +27,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     World::Current().OnComponentAttached(raw);
     return raw;
 }
@@ -39,6 +40,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->live_ = true;
     transform_ = t.get();
     components_[0] = std::move(t); // frees the old one; Refs to it read null
+    ++componentsVersion_;
     transform_->MarkChanged();
 }
 

@@ -43,6 +43,8 @@ public:
         return out != nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Bumped whenever a component is added, replaced or removed; for systems that cache per-object lookups.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
     // Searches every loaded scene and the persistent one (active objects only).
     static GameObject* Find(std::string_view name);
@@ -64,6 +66,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     int sceneHandle_ = 0;
     std::size_t storeIndex_ = 0;
+    std::uint64_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
 };

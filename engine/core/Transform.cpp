@@ -22,8 +22,10 @@ Matrix4x4 TRS(const Vector3& p, const Quaternion& r, const Vector3& s) {
 
 void Transform::MarkChanged() {
     const std::uint64_t stamp = ++g_changeCounter;
+    changeStamp_ = stamp;
+    if (children_.empty()) return; // the common case (bodies writing back each step) allocates nothing
     // Iterative: deep hierarchies must not blow the stack.
-    std::vector<Transform*> stack{this};
+    std::vector<Transform*> stack(children_.begin(), children_.end());
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();

@@ -462,7 +462,10 @@ void World::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject_;
     auto& comps = go->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; });
-    if (it != comps.end()) comps.erase(it); // frees it
+    if (it != comps.end()) {
+        comps.erase(it); // frees it
+        ++go->componentsVersion_;
+    }
 }
 
 void World::DestroyGameObjectNow(GameObject* go) {
