@@ -33,9 +33,7 @@ TweenData* NewTransformTween(TweenId& id, const char* what, Transform* t, TweenC
     d->channel = channel;
     d->shape = shape;
     d->valueType = TweenValueType::Vector3;
-    d->transform = Ref<Transform>(t);
-    d->target = Ref<Object>(t);
-    d->hasTarget = true;
+    d->transform = Ref<Transform>(t); // also the tween's target, until SetTarget says otherwise
     d->end = Vector4(end, 0.f);
     d->duration = std::max(0.f, duration);
     return d;

@@ -53,31 +53,25 @@ struct SequenceItem {
 };
 
 struct TweenData {
-    // --- identity and state
+    // Hot fields first: the per-frame update of a plain tween touches only these.
     std::uint32_t slot = 0;
     std::uint32_t generation = 0; // 0 while the slot is free
     bool alive = false;
     bool nested = false;      // driven by a sequence, not by the manager
     bool isSequence = false;
     bool playing = true;
-    bool autoKill = true;
     bool unscaled = false;
     bool delayComplete = false;
     bool startupDone = false;
     bool startFired = false;
     bool complete = false;
-    bool relative = false;
-    bool speedBased = false;
-    bool snapping = false;
-    bool fromPending = false; // From(value, setImmediately = false): applied at startup
-    bool fromRelative = false;
-    bool inert = false;       // nested tween whose target is gone: the sequence skips it
-    bool hasIntId = false;
     bool hasTarget = false;
     bool hasLink = false;
+    bool snapping = false;
+    bool inert = false;       // nested tween whose target is gone: the sequence skips it
     bool applied = false;     // a value has been written since startup (nested tweens)
-    int firing = 0;           // callbacks of this tween currently on the stack
-    std::uint32_t version = 0; // bumped by jumps (restart, goto, complete) so a running update stops
+    bool autoKill = true;
+    bool relative = false;
 
     TweenChannel channel = TweenChannel::None;
     TweenShape shape = TweenShape::Lerp;
@@ -85,12 +79,12 @@ struct TweenData {
     LoopType loopType = LoopType::Restart;
     RotateMode rotateMode = RotateMode::Fast;
     std::uint8_t axisMask = 0;
-
     Ease ease = Ease::OutQuad;
+
+    int firing = 0;            // callbacks of this tween currently on the stack
+    std::uint32_t version = 0; // bumped by jumps (restart, goto, complete) so a running update stops
     float easeOvershoot = 0.f;
     float easePeriod = 0.f;
-    std::shared_ptr<const AnimationCurve> curve;
-
     float delay = 0.f;
     float elapsedDelay = 0.f;
     float duration = 0.f; // one loop, seconds (speed when speedBased, until startup)
@@ -99,27 +93,31 @@ struct TweenData {
     int completedLoops = 0;
     double position = 0.0; // elapsed time over all loops
 
-    // --- targets
     Ref<Object> target;       // what kill/pause by target matches
     Ref<Object> link;         // lifetime only: a dead link kills the tween silently
     Ref<Transform> transform; // what the transform channels write
 
-    // --- values (vectors, colours and quaternions are held as four floats)
+    // Values: vectors, colours and quaternions are held as four floats.
     Vector4 start{0.f};
-    Vector4 end{0.f};
     Vector4 change{0.f};
+    std::unique_ptr<TweenCallbacks> callbacks;
+
+    // Colder: startup, options and the rarer kinds.
+    Vector4 end{0.f};
     Vector4 fromValue{0.f};
     Vector4 params{0.f};
     Quaternion startRotation{1, 0, 0, 0};
+    std::shared_ptr<const AnimationCurve> curve;
     std::function<Vector4()> getter;
     std::function<void(const Vector4&)> setter;
-
-    // --- callbacks and ids
-    std::unique_ptr<TweenCallbacks> callbacks;
-    std::string stringId;
+    bool speedBased = false;
+    bool fromPending = false; // From(value, setImmediately = false): applied at startup
+    bool fromRelative = false;
+    bool hasIntId = false;
     int intId = 0;
+    std::string stringId;
 
-    // --- sequences
+    // Sequences.
     std::vector<SequenceItem> items;
     double sequencePosition = 0.0; // where the timeline was last applied, within one loop
     double lastInsertTime = 0.0;

@@ -104,7 +104,12 @@ bool TweenFilter::Matches(const TweenData& d) const {
     switch (kind_) {
     case Kind::IntId: return d.hasIntId && d.intId == intId_;
     case Kind::StringId: return !d.stringId.empty() && d.stringId == stringId_;
-    case Kind::Target: return target_ && d.hasTarget && d.target.get() == target_;
+    case Kind::Target: {
+        if (!target_) return false;
+        // A transform shortcut targets its transform unless told otherwise.
+        if (d.hasTarget) return d.target.get() == target_;
+        return d.channel >= TweenChannel::Position && d.transform.get() == target_;
+    }
     }
     return false;
 }
@@ -145,8 +150,7 @@ TweenId TweenManager::Create(bool sequence) {
         slot = free_.back();
         free_.pop_back();
     } else {
-        slot = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
+        slot = slots_.Grow();
     }
     TweenData& d = slots_[slot];
     d.slot = slot;
@@ -189,6 +193,7 @@ void TweenManager::Update() {
         if (d.playing) Step(d, d.unscaled ? udt : dt);
     }
     --depth_;
+    verified_ = nullptr;
     if (depth_ > 0) return;
     if (dirty_) {
         std::erase_if(active_, [this](const TweenId& id) {
@@ -215,15 +220,21 @@ void TweenManager::Dead(TweenData& d) {
 }
 
 bool TweenManager::Fire(TweenData& d, CallbackSlot which) {
+    if (!d.callbacks || !((*d.callbacks).*which)) [[likely]]
+        return d.alive && !d.inert;
+    return FireNow(d, which);
+}
+
+bool TweenManager::FireNow(TweenData& d, CallbackSlot which) {
     const std::uint32_t gen = d.generation;
     if (!Alive(d, gen) || d.inert) return false;
-    if (!d.callbacks || !((*d.callbacks).*which)) return true;
     if (!TargetsAlive(d)) {
         Dead(d);
         return false;
     }
     ++d.firing;
     ++depth_;
+    ++epoch_;
     ((*d.callbacks).*which)();
     --depth_;
     --d.firing;
@@ -249,12 +260,61 @@ void TweenManager::SetCallback(TweenData& d, CallbackSlot which, TweenCallback f
     d.cb().*which = std::move(fn);
 }
 
+// The common frame of a running value tween: inside a loop, no callbacks, no loop end to cross. Everything
+// else goes through the general path below.
+bool TweenManager::FastStep(TweenData& d, double dt) {
+    if (!d.startFired || d.isSequence || d.complete || d.callbacks || d.shape != TweenShape::Lerp ||
+        d.duration <= 0.f || d.snapping || d.axisMask != 0 || d.valueType == TweenValueType::Int)
+        return false;
+    if (d.hasTarget && !d.target.get()) return false;
+    if (d.hasLink && !d.link.get()) return false;
+    const double dur = d.duration;
+    const double to = d.position + dt * d.timeScale;
+    const double loopStart = d.completedLoops * dur;
+    if (to >= loopStart + dur) return false;
+    float t = static_cast<float>((to - loopStart) / dur);
+    if (d.loopType == LoopType::Yoyo && (d.completedLoops & 1)) t = 1.f - t;
+    const float e = d.curve ? Eased(d, t) : EvaluateEase(d.ease, t, d.easeOvershoot, d.easePeriod);
+    const float incr = d.loopType == LoopType::Incremental ? static_cast<float>(d.completedLoops) : 0.f;
+    const Vector4 v = d.start + d.change * (e + incr);
+    switch (d.channel) {
+    case TweenChannel::Position:
+    case TweenChannel::LocalPosition:
+    case TweenChannel::LocalScale: {
+        Transform* tr = d.transform.get();
+        if (!tr) return false;
+        d.position = to;
+        if (d.channel == TweenChannel::LocalPosition)
+            tr->SetLocalPosition(Vector3(v));
+        else if (d.channel == TweenChannel::LocalScale)
+            tr->SetLocalScale(Vector3(v));
+        else
+            tr->SetPosition(Vector3(v));
+        return true;
+    }
+    case TweenChannel::None:
+    case TweenChannel::Custom:
+        d.position = to;
+        if (d.setter) {
+            ++d.firing;
+            ++epoch_;
+            d.setter(v);
+            --d.firing;
+        }
+        return true;
+    default: return false;
+    }
+}
+
 void TweenManager::Step(TweenData& d, double dt) {
+    if (FastStep(d, dt)) return;
     const std::uint32_t gen = d.generation;
     if (!TargetsAlive(d)) {
         KillNow(d, false);
         return;
     }
+    verified_ = &d;
+    verifiedEpoch_ = epoch_;
     dt *= d.timeScale;
     if (!d.delayComplete) {
         d.elapsedDelay += static_cast<float>(dt);
@@ -406,11 +466,14 @@ Vector4 TweenManager::Evaluate(TweenData& d, float e, int loop) const {
     return d.start;
 }
 
-Vector4 TweenManager::Read(TweenData& d) const {
+Vector4 TweenManager::Read(TweenData& d) {
     Transform* tr = d.transform.get();
     switch (d.channel) {
     case TweenChannel::None: return d.start;
-    case TweenChannel::Custom: return d.getter ? d.getter() : d.start;
+    case TweenChannel::Custom:
+        if (!d.getter) return d.start;
+        ++epoch_;
+        return d.getter();
     case TweenChannel::Position: return Vector4(tr->position(), 0.f);
     case TweenChannel::LocalPosition: return Vector4(tr->localPosition(), 0.f);
     case TweenChannel::LocalScale: return Vector4(tr->localScale(), 0.f);
@@ -423,7 +486,7 @@ Vector4 TweenManager::Read(TweenData& d) const {
 }
 
 void TweenManager::Write(TweenData& d, Vector4 v) {
-    if (!TargetsAlive(d)) {
+    if ((&d != verified_ || epoch_ != verifiedEpoch_) && !TargetsAlive(d)) {
         Dead(d);
         return;
     }
@@ -441,6 +504,7 @@ void TweenManager::Write(TweenData& d, Vector4 v) {
         if (d.setter) {
             ++d.firing;
             d.setter(v);
+            ++epoch_;
             --d.firing;
         }
         break;
@@ -585,6 +649,7 @@ void TweenManager::RunTimeline(TweenData& s, double from, double to, bool includ
         }
         ++s.firing;
         ++depth_;
+        ++epoch_;
         it.callback();
         --depth_;
         --s.firing;
@@ -726,6 +791,7 @@ void TweenManager::KillNow(TweenData& d, bool fireOnKill) {
     if (fireOnKill && d.callbacks && d.callbacks->onKill && TargetsAlive(d)) {
         ++d.firing;
         ++depth_;
+        ++epoch_;
         d.callbacks->onKill();
         --depth_;
         --d.firing;

@@ -3,7 +3,7 @@
 #include "engine/tween/TweenData.h"
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -94,7 +94,9 @@ private:
     bool TargetsAlive(const Data& d) const;
     // Returns false when the tween died (killed, or its target is gone).
     bool Fire(Data& d, CallbackSlot which);
+    bool FireNow(Data& d, CallbackSlot which);
     void Step(Data& d, double dt);
+    bool FastStep(Data& d, double dt);
     bool Startup(Data& d);
     void ComputeChange(Data& d);
     void GotoForward(Data& d, double to, bool silent);
@@ -108,7 +110,7 @@ private:
     void Dead(Data& d);
     void KillNow(Data& d, bool fireOnKill);
     Vector4 Evaluate(Data& d, float eased, int loop) const;
-    Vector4 Read(Data& d) const;
+    Vector4 Read(Data& d);
     void Write(Data& d, Vector4 v);
     float Eased(const Data& d, float t) const;
     template <class Fn> int ForEachTop(const TweenFilter* f, Fn&& fn);
@@ -120,15 +122,38 @@ private:
         TweenCallback fn;
     };
 
+    // Tweens live in fixed chunks: addresses stay put while callbacks create tweens mid-update, and neighbours
+    // sit side by side in memory for the per-frame walk.
+    class Slots {
+    public:
+        static constexpr std::uint32_t kChunk = 256;
+        Data& operator[](std::uint32_t i) { return chunks_[i / kChunk][i % kChunk]; }
+        const Data& operator[](std::uint32_t i) const { return chunks_[i / kChunk][i % kChunk]; }
+        std::uint32_t size() const { return size_; }
+        std::uint32_t Grow() {
+            if (size_ % kChunk == 0) chunks_.push_back(std::make_unique<Data[]>(kChunk));
+            return size_++;
+        }
+
+    private:
+        std::vector<std::unique_ptr<Data[]>> chunks_;
+        std::uint32_t size_ = 0;
+    };
+
     World& world_;
     int hookId_ = 0;
-    std::deque<Data> slots_; // stable addresses: callbacks may create tweens while one is being updated
+    Slots slots_;
     std::vector<std::uint32_t> free_;
     std::vector<TweenId> active_;
     std::vector<std::uint32_t> reclaim_;
     std::vector<DeferredCallback> deferred_;
     int depth_ = 0;
     bool dirty_ = false;
+    // Bumped whenever game code runs (a callback, getter or setter). A tween whose targets were checked at the
+    // current epoch needs no second check before its value is written.
+    std::uint64_t epoch_ = 0;
+    const detail::TweenData* verified_ = nullptr;
+    std::uint64_t verifiedEpoch_ = 0;
 };
 
 } // namespace engine
