@@ -1,11 +1,14 @@
 #include "engine/nav/NavMeshBuilder.h"
 
+#include "engine/core/Log.h"
+
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 namespace engine {
@@ -21,6 +24,7 @@ struct Prepared {
     std::vector<unsigned char> areas; // Recast areas: our area + 1, or RC_NULL_AREA
     std::vector<float> triBounds;     // minx, minz, maxx, maxz per triangle
     float bmin[3], bmax[3];
+    int skipped = 0;
 };
 
 struct LinkArrays {
@@ -46,8 +50,10 @@ Prepared Prepare(const NavMeshBuildGeometry& g, float slopeDeg) {
     const std::size_t nt = g.areas.size();
     p.areas.resize(nt);
     p.triBounds.resize(nt * 4);
-    rcVcopy(p.bmin, p.verts.data());
-    rcVcopy(p.bmax, p.verts.data());
+    for (int k = 0; k < 3; ++k) {
+        p.bmin[k] = std::numeric_limits<float>::max();
+        p.bmax[k] = -std::numeric_limits<float>::max();
+    }
     for (std::size_t t = 0; t < nt; ++t) {
         const Vector3& a = g.vertices[g.indices[t * 3]];
         const Vector3& b = g.vertices[g.indices[t * 3 + 1]];
@@ -55,6 +61,14 @@ Prepared Prepare(const NavMeshBuildGeometry& g, float slopeDeg) {
         const Vector3 n = glm::cross(b - a, c - a);
         const float len = glm::length(n);
         const int area = ClampArea(g.areas[t]);
+        if (!std::isfinite(len)) {
+            // A broken transform or vertex: leave the triangle out (flagged unwalkable, bounds untouched).
+            ++p.skipped;
+            p.areas[t] = RC_NULL_AREA;
+            p.triBounds[t * 4] = p.triBounds[t * 4 + 1] = std::numeric_limits<float>::infinity(); // overlaps no tile
+            p.triBounds[t * 4 + 2] = p.triBounds[t * 4 + 3] = -std::numeric_limits<float>::infinity();
+            continue;
+        }
         const bool walkable = area != NavMeshBuilder::kNotWalkable && len > 1e-12f && std::abs(n.y) / len > walkableY;
         p.areas[t] = walkable ? static_cast<unsigned char>(area + 1) : RC_NULL_AREA;
         const Vector3 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
@@ -215,6 +229,11 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& s
         return nullptr;
     }
     const Prepared in = Prepare(geometry, s.agentSlope);
+    if (in.skipped > 0) Debug::LogWarning("Navigation bake left out {0} triangles with non-finite corners", in.skipped);
+    if (in.bmin[0] > in.bmax[0]) {
+        error = "no usable geometry to bake";
+        return nullptr;
+    }
 
     rcConfig cfg{};
     cfg.cs = s.voxelSize > 0 ? s.voxelSize : s.agentRadius / 3.f;

@@ -108,11 +108,20 @@ void NavMeshSystem::FlushBakes() {
     std::vector<Ref<NavMeshSurface>> due;
     due.swap(pendingBakes_);
     for (auto& r : due)
-        if (NavMeshSurface* s = r.get(); s && s->isActiveAndEnabled()) Bake(*s);
+        if (NavMeshSurface* s = r.get(); s && s->isActiveAndEnabled()) BakeNow(*s);
     baking_ = false;
 }
 
 bool NavMeshSystem::Bake(NavMeshSurface& surface) {
+    // Seating agents on the new mesh runs queries; those must not start other bakes midway.
+    const bool wasBaking = baking_;
+    baking_ = true;
+    const bool ok = BakeNow(surface);
+    baking_ = wasBaking;
+    return ok;
+}
+
+bool NavMeshSystem::BakeNow(NavMeshSurface& surface) {
     NavMeshBuildGeometry geometry;
     std::vector<NavMeshBuildLink> links;
     surface.Collect(geometry, links);
@@ -379,6 +388,11 @@ void NavMeshSystem::Step(float dt) {
     for (auto& r : agents_) {
         NavMeshAgent* a = r.get();
         if (!a || !a->data_ || a->linkState_ != NavMeshAgent::LinkState::None) continue;
+        if (a->IsDestroyRequested()) {
+            // Going at the end of the frame (often replaced by a fresh agent on the same object): stand still.
+            a->LeaveMesh();
+            continue;
+        }
         a->SyncFromTransform();
         if (a->data_) a->Steer(dt);
     }

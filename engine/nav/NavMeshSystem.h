@@ -79,6 +79,7 @@ public:
 
 private:
     void Update();
+    bool BakeNow(NavMeshSurface& surface);
     NavMeshData* Install(std::unique_ptr<NavMeshData> data);
     void Uninstall(NavMeshData* data);
     void Avoid(NavMeshAgent& a, float dt);

@@ -232,3 +232,22 @@ TEST_F(NavTest, ACrowdConvergingOnOnePointKeepsApart) {
 }
 
 } // namespace navtest
+
+namespace navtest {
+
+TEST_F(NavTest, AnAgentReplacedOnItsObjectHandsOverCleanly) {
+    NavMeshAgent* old = Agent({-8, 0, -8});
+    old->SetDestination({8, 0, -8});
+    h.Step(10);
+    GameObject* go = old->gameObject();
+    Object::Destroy(old);
+    auto* fresh = go->AddComponent<NavMeshAgent>();
+    fresh->speed = 5;
+    fresh->radius = 0.1f;
+    ASSERT_TRUE(fresh->SetDestination({-8, 0, 8}));
+    EXPECT_EQ(go->GetComponent<NavMeshAgent>(), fresh);
+    ASSERT_TRUE(StepUntil([&] { return !fresh->hasPath(); }));
+    EXPECT_LT(HorizontalDistance(go->transform()->position(), {-8, 0, 8}), 0.05f);
+}
+
+} // namespace navtest

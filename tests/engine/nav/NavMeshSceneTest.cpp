@@ -81,3 +81,24 @@ TEST(NavScenes, ABakeWithNothingWalkableWarnsAndLeavesNoMesh) {
 }
 
 } // namespace navtest
+
+namespace navtest {
+
+TEST(NavScenes, BrokenGeometryIsLeftOutOfTheBake) {
+    engine::testing::Harness h;
+    h.SetBuildTable({{0, "Broken", [](Scene) {
+                          Box("Floor", {0, -0.1f, 0}, {10, 0.2f, 10});
+                          GameObject* bad = Box("Bad", {0, 0, 0}, {1, 1, 1});
+                          auto* src = bad->GetComponent<NavMeshSource>();
+                          src->shape = NavMeshSource::Shape::Mesh;
+                          src->vertices = {{0, 0, 0}, {NAN, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+                          src->indices = {0, 1, 2, 0, 2, 3, 0, 2, 9}; // one bad corner, one fine, one out of range
+                          GameObject::Create("Nav")->AddComponent<NavMeshSurface>();
+                      }}});
+    h.LoadScene("Broken");
+    EXPECT_TRUE(h.Logged("left out 1 triangles", LogLevel::Warning));
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({3, 0, 3}, hit, 0.5f, NavMesh::AllAreas));
+}
+
+} // namespace navtest
