@@ -251,3 +251,21 @@ TEST_F(NavTest, AnAgentReplacedOnItsObjectHandsOverCleanly) {
 }
 
 } // namespace navtest
+
+namespace navtest {
+
+TEST_F(NavTest, WithoutUpdatePositionAndRotationTheTransformIsLeftToTheGame) {
+    NavMeshAgent* agent = Agent({-8, 0, -8});
+    agent->updatePosition = false;
+    agent->updateRotation = false;
+    const Vector3 at = agent->transform()->position();
+    const Quaternion facing = agent->transform()->rotation();
+    agent->SetDestination({8, 0, -8});
+    h.Step(60);
+    EXPECT_EQ(agent->transform()->position(), at);
+    EXPECT_EQ(agent->transform()->rotation(), facing);
+    EXPECT_GT(agent->nextPosition().x, -6.f);
+    EXPECT_GT(agent->velocity().x, 1.f);
+}
+
+} // namespace navtest
