@@ -48,7 +48,8 @@ Vector3 RandomPoint(std::mt19937& rng) {
 void BM_Bake(benchmark::State& state) {
     Map map;
     auto* surface = FindObjectOfType<NavMeshSurface>();
-    for (auto _ : state) benchmark::DoNotOptimize(surface->BuildNavMesh());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(surface->BuildNavMesh());
     state.counters["triangles"] = static_cast<double>(NavMesh::CalculateTriangulation().areas.size());
 }
 BENCHMARK(BM_Bake)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -65,7 +66,8 @@ void BM_FiftyAgentsFrame(benchmark::State& state) {
         agents.push_back(a);
     }
     NavMeshSystem& nav = World::Current().Get<NavMeshSystem>();
-    for (int i = 0; i < 120; ++i) nav.Step(1.f / 60.f); // get them moving
+    for (int i = 0; i < 120; ++i)
+        nav.Step(1.f / 60.f); // get them moving
     for (auto _ : state) {
         nav.Step(1.f / 60.f);
         for (NavMeshAgent* a : agents)

@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-NavMeshSystem& Nav() { return World::Current().Get<NavMeshSystem>(); }
+NavMeshSystem& Nav() {
+    return World::Current().Get<NavMeshSystem>();
+}
 } // namespace
 
 bool NavMesh::SamplePosition(const Vector3& p, NavMeshHit& hit, float maxDistance, int areaMask) {
@@ -21,8 +23,12 @@ bool NavMesh::Raycast(const Vector3& from, const Vector3& to, NavMeshHit& hit, i
     return Nav().Raycast(from, to, hit, areaMask);
 }
 
-void NavMesh::SetAreaCost(int areaIndex, float cost) { Nav().SetAreaCost(areaIndex, cost); }
-float NavMesh::GetAreaCost(int areaIndex) { return Nav().GetAreaCost(areaIndex); }
+void NavMesh::SetAreaCost(int areaIndex, float cost) {
+    Nav().SetAreaCost(areaIndex, cost);
+}
+float NavMesh::GetAreaCost(int areaIndex) {
+    return Nav().GetAreaCost(areaIndex);
+}
 
 int NavMesh::GetAreaFromName(std::string_view name) {
     if (name == "Walkable") return 0;
@@ -31,7 +37,11 @@ int NavMesh::GetAreaFromName(std::string_view name) {
     return -1;
 }
 
-NavMeshTriangulation NavMesh::CalculateTriangulation() { return Nav().CalculateTriangulation(); }
-int NavMesh::version() { return Nav().meshVersion(); }
+NavMeshTriangulation NavMesh::CalculateTriangulation() {
+    return Nav().CalculateTriangulation();
+}
+int NavMesh::version() {
+    return Nav().meshVersion();
+}
 
 } // namespace engine

@@ -14,14 +14,16 @@ public:
     static constexpr int AllAreas = -1;
 
     // The mesh point nearest `sourcePosition` (straight 3D distance) no farther than `maxDistance`.
-    static bool SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask);
+    static bool SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance,
+                               int areaMask);
     // Corners from the mesh point nearest `sourcePosition` toward `targetPosition`. True for a complete or
     // partial path; the status tells which.
     static bool CalculatePath(const Vector3& sourcePosition, const Vector3& targetPosition, int areaMask,
                               NavMeshPath& path);
     // Walks the mesh surface from `sourcePosition` toward `targetPosition`; true (with the wall in `hit`)
     // when an edge of the mesh stops it first.
-    static bool Raycast(const Vector3& sourcePosition, const Vector3& targetPosition, NavMeshHit& hit, int areaMask);
+    static bool Raycast(const Vector3& sourcePosition, const Vector3& targetPosition, NavMeshHit& hit,
+                        int areaMask);
 
     // Areas 0..15: 0 "Walkable", 1 "Not Walkable", 2 "Jump". Costs multiply distance (at least 1).
     static void SetAreaCost(int areaIndex, float cost);

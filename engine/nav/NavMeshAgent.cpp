@@ -21,11 +21,16 @@ constexpr int kCorners = 4;
 constexpr float kArriveDistance = 0.01f;
 constexpr float kTeleportEpsilonSq = 1e-8f;
 
-Vector3 V(const float* p) { return {p[0], p[1], p[2]}; }
-float Dist2D(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+Vector3 V(const float* p) {
+    return {p[0], p[1], p[2]};
+}
+float Dist2D(const Vector3& a, const Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 } // namespace
 
-NavMeshAgent::NavMeshAgent() : corridor_(std::make_unique<dtPathCorridor>()), boundary_(std::make_unique<dtLocalBoundary>()) {
+NavMeshAgent::NavMeshAgent()
+    : corridor_(std::make_unique<dtPathCorridor>()), boundary_(std::make_unique<dtLocalBoundary>()) {
     corridor_->init(NavMeshSystem::kMaxPathPolys);
 }
 
@@ -46,11 +51,14 @@ void NavMeshAgent::InternalDisable() {
     if (system_) system_->Unregister(this);
 }
 
-bool NavMeshAgent::isOnNavMesh() const { return registeredIndex_ >= 0 && data_ != nullptr; }
+bool NavMeshAgent::isOnNavMesh() const {
+    return registeredIndex_ >= 0 && data_ != nullptr;
+}
 
 bool NavMeshAgent::Usable(const char* operation) const {
     if (isOnNavMesh()) return true;
-    Debug::LogError("\"{0}\" can only be called on an active agent that has been placed on a NavMesh.", operation);
+    Debug::LogError("\"{0}\" can only be called on an active agent that has been placed on a NavMesh.",
+                    operation);
     return false;
 }
 
@@ -67,7 +75,8 @@ bool NavMeshAgent::Seat(const Vector3& at, bool logFailure) {
     NavMeshSystem::Nearest n;
     const Vector3 extents(std::max(radius * 2.f, 1.f), std::max(height, 2.f), std::max(radius * 2.f, 1.f));
     if (!system_->FindNearest(at, extents, areaMask, n)) {
-        if (logFailure) Debug::LogWarning("Failed to create agent because it is not close enough to the NavMesh");
+        if (logFailure)
+            Debug::LogWarning("Failed to create agent because it is not close enough to the NavMesh");
         return false;
     }
     data_ = n.data;
@@ -116,8 +125,10 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
 void NavMeshAgent::Replan() {
     if (!hasPath_) return;
     const NavMeshPathStatus previous = status_;
-    if (!SetDestination(V(corridor_->getTarget()))) ClearPath();
-    else if (previous == NavMeshPathStatus::PathPartial) status_ = previous;
+    if (!SetDestination(V(corridor_->getTarget())))
+        ClearPath();
+    else if (previous == NavMeshPathStatus::PathPartial)
+        status_ = previous;
 }
 
 void NavMeshAgent::ClearPath() {
@@ -163,8 +174,10 @@ float NavMeshAgent::remainingDistance() const {
     system_->StraightPath(*data_, V(corridor_->getPos()), V(corridor_->getTarget()), corridor_->getPath(),
                           corridor_->getPathCount(), corners);
     float d = 0;
-    for (std::size_t i = 1; i < corners.size(); ++i) d += Distance(corners[i - 1], corners[i]);
-    if (linkState_ == LinkState::Waiting) d += Distance(position_, link_.endPos);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        d += Distance(corners[i - 1], corners[i]);
+    if (linkState_ == LinkState::Waiting)
+        d += Distance(position_, link_.endPos);
     else if (linkState_ == LinkState::Crossing)
         d += linkPastStart_ ? Distance(position_, link_.endPos)
                             : Distance(position_, link_.startPos) + Distance(link_.startPos, link_.endPos);
@@ -179,9 +192,11 @@ bool NavMeshAgent::CalculatePath(const Vector3& target, NavMeshPath& path) const
     std::vector<dtPolyRef>& polys = system_->pathScratch_;
     Vector3 end;
     const Vector3 from = V(corridor_->getPos());
-    const NavMeshPathStatus st = system_->PlanPath(*data_, filter(), corridor_->getFirstPoly(), from, target, polys, end);
+    const NavMeshPathStatus st =
+        system_->PlanPath(*data_, filter(), corridor_->getFirstPoly(), from, target, polys, end);
     if (st == NavMeshPathStatus::PathInvalid) return false;
-    system_->StraightPath(*data_, from, end, polys.data(), static_cast<int>(polys.size()), path.mutableCorners());
+    system_->StraightPath(*data_, from, end, polys.data(), static_cast<int>(polys.size()),
+                          path.mutableCorners());
     path.SetStatus(st);
     return true;
 }
@@ -255,8 +270,7 @@ void NavMeshAgent::SyncFromTransform() {
     if (hadPath && SetDestination(target) && previous == NavMeshPathStatus::PathPartial) status_ = previous;
 }
 
-void NavMeshAgent::Steer(float dt) {
-    (void)dt;
+void NavMeshAgent::Steer() {
     endInView_ = false;
     avoidedThisFrame_ = false;
     if (linkVersion_ != system_->linkVersion()) {
@@ -280,7 +294,8 @@ void NavMeshAgent::Steer(float dt) {
     }
     const Vector3 first = V(verts);
     if (n == 1 && (flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) &&
-        Dist2D(position_, first) <= std::max(radius, 0.2f) && std::abs(position_.y - first.y) < height * 0.5f) {
+        Dist2D(position_, first) <= std::max(radius, 0.2f) &&
+        std::abs(position_.y - first.y) < height * 0.5f) {
         dtPolyRef refs[2];
         Vector3 s, e;
         if (corridor_->moveOverOffmeshConnection(polys[0], refs, DtVec(s), DtVec(e), data_->query())) {
@@ -302,7 +317,8 @@ void NavMeshAgent::Steer(float dt) {
         return;
     }
     float along = Dist2D(position_, first);
-    for (int i = 1; i < n; ++i) along += Dist2D(V(verts + (i - 1) * 3), V(verts + i * 3));
+    for (int i = 1; i < n; ++i)
+        along += Dist2D(V(verts + (i - 1) * 3), V(verts + i * 3));
     endInView_ = (flags[n - 1] & DT_STRAIGHTPATH_END) != 0;
     distanceToEnd_ = along;
     steeringTarget_ = first;

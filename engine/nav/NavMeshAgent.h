@@ -92,7 +92,7 @@ private:
     const dtQueryFilter& filter() const;
     void WriteTransform(const Vector3& facing, float dt);
     void SyncFromTransform();
-    void Steer(float dt);
+    void Steer();
     void Integrate(float dt);
     void Advance(const Vector3& nextPos, float dt);
     void CrossLink(float dt);

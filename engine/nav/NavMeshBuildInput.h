@@ -12,10 +12,10 @@ class OffMeshLink;
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;
     float agentHeight = 2.f;
-    float agentSlope = 45.f; // degrees
-    float agentClimb = 0.75f; // step height
-    float voxelSize = 0.f;   // 0: a third of the radius
-    int tileSize = 0;        // voxels per tile side; 0: 128
+    float agentSlope = 45.f;   // degrees
+    float agentClimb = 0.75f;  // step height
+    float voxelSize = 0.f;     // 0: a third of the radius
+    int tileSize = 0;          // voxels per tile side; 0: 128
     float minRegionArea = 2.f; // square metres; smaller islands are dropped
 };
 
@@ -27,9 +27,12 @@ struct NavMeshBuildGeometry {
 
     // A box of `size` around `center` in the space of `localToWorld`.
     void AddBox(const Matrix4x4& localToWorld, const Vector3& center, const Vector3& size, int area);
+    // A sphere, and a capsule along `axis` (`height` end to end, caps included), as low-poly hulls.
+    void AddSphere(const Vector3& center, float radius, int area);
+    void AddCapsule(const Vector3& center, const Vector3& axis, float radius, float height, int area);
     // Triangles in the space of `localToWorld`; out-of-range indices are skipped.
-    void AddMesh(const Matrix4x4& localToWorld, const std::vector<Vector3>& vertices, const std::vector<int>& indices,
-                 int area);
+    void AddMesh(const Matrix4x4& localToWorld, const std::vector<Vector3>& vertices,
+                 const std::vector<int>& indices, int area);
     std::size_t triangleCount() const { return areas.size(); }
 };
 

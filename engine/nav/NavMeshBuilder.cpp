@@ -39,12 +39,15 @@ struct TileResult {
     int size = 0;
 };
 
-int ClampArea(int a) { return std::clamp(a, 0, NavMeshBuilder::kMaxAreas - 1); }
+int ClampArea(int a) {
+    return std::clamp(a, 0, NavMeshBuilder::kMaxAreas - 1);
+}
 
 Prepared Prepare(const NavMeshBuildGeometry& g, float slopeDeg) {
     Prepared p;
     p.verts.reserve(g.vertices.size() * 3);
-    for (const Vector3& v : g.vertices) p.verts.insert(p.verts.end(), {v.x, v.y, v.z});
+    for (const Vector3& v : g.vertices)
+        p.verts.insert(p.verts.end(), {v.x, v.y, v.z});
     p.tris = g.indices;
     const float walkableY = std::cos(slopeDeg * Mathf::Deg2Rad);
     const std::size_t nt = g.areas.size();
@@ -65,11 +68,13 @@ Prepared Prepare(const NavMeshBuildGeometry& g, float slopeDeg) {
             // A broken transform or vertex: leave the triangle out (flagged unwalkable, bounds untouched).
             ++p.skipped;
             p.areas[t] = RC_NULL_AREA;
-            p.triBounds[t * 4] = p.triBounds[t * 4 + 1] = std::numeric_limits<float>::infinity(); // overlaps no tile
+            p.triBounds[t * 4] = p.triBounds[t * 4 + 1] =
+                std::numeric_limits<float>::infinity(); // overlaps no tile
             p.triBounds[t * 4 + 2] = p.triBounds[t * 4 + 3] = -std::numeric_limits<float>::infinity();
             continue;
         }
-        const bool walkable = area != NavMeshBuilder::kNotWalkable && len > 1e-12f && std::abs(n.y) / len > walkableY;
+        const bool walkable =
+            area != NavMeshBuilder::kNotWalkable && len > 1e-12f && std::abs(n.y) / len > walkableY;
         p.areas[t] = walkable ? static_cast<unsigned char>(area + 1) : RC_NULL_AREA;
         const Vector3 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
         p.triBounds[t * 4] = lo.x;
@@ -144,9 +149,10 @@ TileResult BuildTile(const rcConfig& base, const Prepared& in, const LinkArrays&
 
     TileScratch s;
     if (!s.hf || !s.chf || !s.cset || !s.pmesh || !s.dmesh) return {};
-    if (!rcCreateHeightfield(&ctx, *s.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return {};
-    if (!rcRasterizeTriangles(&ctx, in.verts.data(), static_cast<int>(in.verts.size() / 3), tris.data(), areas.data(),
-                              static_cast<int>(areas.size()), *s.hf, cfg.walkableClimb))
+    if (!rcCreateHeightfield(&ctx, *s.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return {};
+    if (!rcRasterizeTriangles(&ctx, in.verts.data(), static_cast<int>(in.verts.size() / 3), tris.data(),
+                              areas.data(), static_cast<int>(areas.size()), *s.hf, cfg.walkableClimb))
         return {};
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *s.hf);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.hf);
@@ -160,7 +166,8 @@ TileResult BuildTile(const rcConfig& base, const Prepared& in, const LinkArrays&
     if (s.cset->nconts == 0) return {};
     if (!rcBuildPolyMesh(&ctx, *s.cset, cfg.maxVertsPerPoly, *s.pmesh)) return {};
     if (s.pmesh->npolys == 0) return {};
-    if (!rcBuildPolyMeshDetail(&ctx, *s.pmesh, *s.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *s.dmesh))
+    if (!rcBuildPolyMeshDetail(&ctx, *s.pmesh, *s.chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               *s.dmesh))
         return {};
 
     rcPolyMesh& pm = *s.pmesh;
@@ -212,24 +219,29 @@ bool LinkConnected(const dtNavMesh& mesh, dtPolyRef ref) {
     const dtPoly* poly = nullptr;
     if (dtStatusFailed(mesh.getTileAndPolyByRef(ref, &tile, &poly))) return false;
     int n = 0;
-    for (unsigned int i = poly->firstLink; i != DT_NULL_LINK; i = tile->links[i].next) ++n;
+    for (unsigned int i = poly->firstLink; i != DT_NULL_LINK; i = tile->links[i].next)
+        ++n;
     return n >= 2;
 }
 
 } // namespace
 
-std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& s, const NavMeshBuildGeometry& geometry,
-                                                   const std::vector<NavMeshBuildLink>& links, std::string& error) {
+std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& s,
+                                                   const NavMeshBuildGeometry& geometry,
+                                                   const std::vector<NavMeshBuildLink>& links,
+                                                   std::string& error) {
     if (geometry.triangleCount() == 0) {
         error = "no geometry to bake";
         return nullptr;
     }
-    if (s.agentRadius <= 0 || s.agentHeight <= 0 || s.agentClimb < 0 || s.agentSlope <= 0 || s.agentSlope >= 90) {
+    if (s.agentRadius <= 0 || s.agentHeight <= 0 || s.agentClimb < 0 || s.agentSlope <= 0 ||
+        s.agentSlope >= 90) {
         error = "agent radius and height must be positive and the slope between 0 and 90 degrees";
         return nullptr;
     }
     const Prepared in = Prepare(geometry, s.agentSlope);
-    if (in.skipped > 0) Debug::LogWarning("Navigation bake left out {0} triangles with non-finite corners", in.skipped);
+    if (in.skipped > 0)
+        Debug::LogWarning("Navigation bake left out {0} triangles with non-finite corners", in.skipped);
     if (in.bmin[0] > in.bmax[0]) {
         error = "no usable geometry to bake";
         return nullptr;
@@ -281,20 +293,25 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& s
     auto buildOne = [&](int i) {
         const int tx = i % tilesX, tz = i / tilesX;
         const float tmin[3] = {in.bmin[0] + tx * tileWorld, in.bmin[1], in.bmin[2] + tz * tileWorld};
-        const float tmax[3] = {in.bmin[0] + (tx + 1) * tileWorld, in.bmax[1], in.bmin[2] + (tz + 1) * tileWorld};
+        const float tmax[3] = {in.bmin[0] + (tx + 1) * tileWorld, in.bmax[1],
+                               in.bmin[2] + (tz + 1) * tileWorld};
         results[static_cast<std::size_t>(i)] = BuildTile(cfg, in, linkArrays, tx, tz, tmin, tmax);
     };
-    const int workers = std::min<int>(tileCount, std::clamp<int>(static_cast<int>(std::thread::hardware_concurrency()), 1, 8));
+    const int workers = std::min<int>(
+        tileCount, std::clamp<int>(static_cast<int>(std::thread::hardware_concurrency()), 1, 8));
     if (workers <= 1) {
-        for (int i = 0; i < tileCount; ++i) buildOne(i);
+        for (int i = 0; i < tileCount; ++i)
+            buildOne(i);
     } else {
         std::atomic<int> next{0};
         std::vector<std::thread> pool;
         for (int w = 0; w < workers; ++w)
             pool.emplace_back([&] {
-                for (int i = next++; i < tileCount; i = next++) buildOne(i);
+                for (int i = next++; i < tileCount; i = next++)
+                    buildOne(i);
             });
-        for (auto& t : pool) t.join();
+        for (auto& t : pool)
+            t.join();
     }
 
     int added = 0;

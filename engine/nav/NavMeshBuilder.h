@@ -11,7 +11,7 @@ namespace engine {
 // Voxelises world-space triangles into a tiled Detour mesh (Recast), tiles in parallel.
 class NavMeshBuilder {
 public:
-    static constexpr int kMaxAreas = 16;    // area indices 0..15 (the query masks are 16 bits)
+    static constexpr int kMaxAreas = 16; // area indices 0..15 (the query masks are 16 bits)
     static constexpr int kNotWalkable = 1;
 
     // Null (with `error` set) when nothing walkable came out or the input is unusable.

@@ -46,7 +46,8 @@ NavMeshData::~NavMeshData() {
 bool NavMeshData::FindNearest(const Vector3& p, const Vector3& halfExtents, const dtQueryFilter& filter,
                               dtPolyRef& ref, Vector3& point, float& distanceSq) const {
     NearestQuery q(*query_, DtVec(p));
-    if (dtStatusFailed(query_->queryPolygons(DtVec(p), DtVec(halfExtents), &filter, &q)) || !q.best) return false;
+    if (dtStatusFailed(query_->queryPolygons(DtVec(p), DtVec(halfExtents), &filter, &q)) || !q.best)
+        return false;
     ref = q.best;
     point = Vector3(q.bestPoint[0], q.bestPoint[1], q.bestPoint[2]);
     distanceSq = q.bestDistSq;

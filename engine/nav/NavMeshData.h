@@ -12,7 +12,6 @@
 
 namespace engine {
 
-class NavMeshSurface;
 class OffMeshLink;
 
 // One baked mesh (one surface's): the Detour mesh, its query object and its authored links.
@@ -35,12 +34,9 @@ public:
     const NavMeshBuildSettings& settings() const { return settings_; }
     const std::vector<Link>& links() const { return links_; }
 
-    Ref<NavMeshSurface> owner;
-    int sceneHandle = 0;
-
     // The polygon point nearest to p by straight 3D distance, within the box p +- halfExtents.
-    bool FindNearest(const Vector3& p, const Vector3& halfExtents, const dtQueryFilter& filter, dtPolyRef& ref,
-                     Vector3& point, float& distanceSq) const;
+    bool FindNearest(const Vector3& p, const Vector3& halfExtents, const dtQueryFilter& filter,
+                     dtPolyRef& ref, Vector3& point, float& distanceSq) const;
     // Our area index of a polygon, and its area bit (0 for a disabled link).
     int AreaOf(dtPolyRef ref) const;
     unsigned short FlagsOf(dtPolyRef ref) const;
@@ -57,7 +53,11 @@ private:
 };
 
 // Vector3 <-> Detour's float[3].
-inline const float* DtVec(const Vector3& v) { return &v.x; }
-inline float* DtVec(Vector3& v) { return &v.x; }
+inline const float* DtVec(const Vector3& v) {
+    return &v.x;
+}
+inline float* DtVec(Vector3& v) {
+    return &v.x;
+}
 
 } // namespace engine

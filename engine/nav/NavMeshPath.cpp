@@ -17,7 +17,8 @@ void NavMeshPath::ClearCorners() {
 
 float NavMeshPath::Length() const {
     float len = 0;
-    for (std::size_t i = 1; i < corners_.size(); ++i) len += Distance(corners_[i - 1], corners_[i]);
+    for (std::size_t i = 1; i < corners_.size(); ++i)
+        len += Distance(corners_[i - 1], corners_[i]);
     return len;
 }
 

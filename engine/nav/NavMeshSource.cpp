@@ -8,8 +8,10 @@ namespace engine {
 void NavMeshSource::AppendTo(NavMeshBuildGeometry& out, int areaOverride) const {
     const Matrix4x4 m = transform()->localToWorldMatrix();
     const int a = areaOverride >= 0 ? areaOverride : area;
-    if (shape == Shape::Box) out.AddBox(m, center, size, a);
-    else out.AddMesh(m, vertices, indices, a);
+    if (shape == Shape::Box)
+        out.AddBox(m, center, size, a);
+    else
+        out.AddMesh(m, vertices, indices, a);
 }
 
 } // namespace engine

@@ -31,7 +31,9 @@ void NavMeshSurface::InternalDisable() {
     if (NavMeshSystem* s = World::Current().Find<NavMeshSystem>()) s->RemoveData(*this);
 }
 
-bool NavMeshSurface::BuildNavMesh() { return World::Current().Get<NavMeshSystem>().Bake(*this); }
+bool NavMeshSurface::BuildNavMesh() {
+    return World::Current().Get<NavMeshSystem>().Bake(*this);
+}
 
 void NavMeshSurface::RemoveData() {
     if (NavMeshSystem* s = World::Current().Find<NavMeshSystem>()) s->RemoveData(*this);
@@ -42,7 +44,8 @@ void NavMeshSurface::Collect(NavMeshBuildGeometry& geometry, std::vector<NavMesh
         CollectFrom(gameObject(), -1, geometry, links);
         return;
     }
-    for (GameObject* root : gameObject()->scene().GetRootGameObjects()) CollectFrom(root, -1, geometry, links);
+    for (GameObject* root : gameObject()->scene().GetRootGameObjects())
+        CollectFrom(root, -1, geometry, links);
 }
 
 void NavMeshSurface::CollectFrom(GameObject* go, int overrideArea, NavMeshBuildGeometry& geometry,
@@ -68,7 +71,8 @@ void NavMeshSurface::CollectFrom(GameObject* go, int overrideArea, NavMeshBuildG
         b.link = l;
         links.push_back(b);
     }
-    for (Transform* child : go->transform()->children()) CollectFrom(child->gameObject(), overrideArea, geometry, links);
+    for (Transform* child : go->transform()->children())
+        CollectFrom(child->gameObject(), overrideArea, geometry, links);
 }
 
 } // namespace engine

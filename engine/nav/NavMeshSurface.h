@@ -45,7 +45,8 @@ protected:
 
 private:
     friend class NavMeshSystem;
-    void CollectFrom(GameObject* go, int overrideArea, NavMeshBuildGeometry& geometry, std::vector<NavMeshBuildLink>& links) const;
+    void CollectFrom(GameObject* go, int overrideArea, NavMeshBuildGeometry& geometry,
+                     std::vector<NavMeshBuildLink>& links) const;
     NavMeshData* data_ = nullptr; // owned by the navigation system
 };
 

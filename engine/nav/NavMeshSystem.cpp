@@ -50,12 +50,16 @@ dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidanceType t) {
     case ObstacleAvoidanceType::GoodQualityObstacleAvoidance:
         p.velBias = 0.5f, p.adaptiveDivs = 7, p.adaptiveRings = 2, p.adaptiveDepth = 3;
         break;
-    default: p.velBias = 0.5f, p.adaptiveDivs = 7, p.adaptiveRings = 3, p.adaptiveDepth = 3; break;
+    default:
+        p.velBias = 0.5f, p.adaptiveDivs = 7, p.adaptiveRings = 3, p.adaptiveDepth = 3;
+        break;
     }
     return p;
 }
 
-Vector3 V(const float* p) { return {p[0], p[1], p[2]}; }
+Vector3 V(const float* p) {
+    return {p[0], p[1], p[2]};
+}
 
 float Dist2DSq(const Vector3& a, const Vector3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
@@ -147,12 +151,11 @@ bool NavMeshSystem::BakeNow(NavMeshSurface& surface) {
         Debug::LogWarning("NavMeshSurface on '{0}' baked no mesh: {1}", surface.gameObject()->name, error);
         return false;
     }
-    data->owner = &surface;
-    data->sceneHandle = surface.gameObject()->scene().handle();
     for (const NavMeshData::Link& l : data->links())
         if (!l.connected)
             if (OffMeshLink* link = l.link.get())
-                Debug::LogWarning("OffMeshLink on '{0}' does not reach the mesh at both ends", link->gameObject()->name);
+                Debug::LogWarning("OffMeshLink on '{0}' does not reach the mesh at both ends",
+                                  link->gameObject()->name);
     surface.data_ = Install(std::move(data));
 
     for (const Moved& m : moved)
@@ -172,7 +175,8 @@ NavMeshData* NavMeshSystem::Install(std::unique_ptr<NavMeshData> data) {
     ++meshVersion_;
     // Agents switched on before this mesh existed take their place on it now.
     for (auto& r : agents_)
-        if (NavMeshAgent* a = r.get(); a && !a->data_) a->Seat(a->transform()->position() - Vec3::up * a->baseOffset, false);
+        if (NavMeshAgent* a = r.get(); a && !a->data_)
+            a->Seat(a->transform()->position() - Vec3::up * a->baseOffset, false);
     return raw;
 }
 
@@ -198,7 +202,8 @@ void NavMeshSystem::SetAreaCost(int area, float cost) {
         return;
     }
     if (cost < 1.f) {
-        Debug::LogWarning("Area cost {0} below 1 is raised to 1 (path costs must not undercut distance)", cost);
+        Debug::LogWarning("Area cost {0} below 1 is raised to 1 (path costs must not undercut distance)",
+                          cost);
         cost = 1.f;
     }
     areaCosts_[static_cast<std::size_t>(area)] = cost;
@@ -225,7 +230,8 @@ int NavMeshSystem::LinkCostArea(float cost) {
 void NavMeshSystem::FillFilter(dtQueryFilter& f, int areaMask) const {
     f.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
     f.setExcludeFlags(0);
-    for (int a = 0; a < NavMeshBuilder::kMaxAreas; ++a) f.setAreaCost(a + 1, areaCosts_[static_cast<std::size_t>(a)]);
+    for (int a = 0; a < NavMeshBuilder::kMaxAreas; ++a)
+        f.setAreaCost(a + 1, areaCosts_[static_cast<std::size_t>(a)]);
     for (std::size_t i = 0; i < linkCosts_.size(); ++i)
         f.setAreaCost(kFirstLinkCostArea + static_cast<int>(i), linkCosts_[i]);
 }
@@ -270,17 +276,18 @@ bool NavMeshSystem::SamplePosition(const Vector3& p, NavMeshHit& hit, float maxD
 }
 
 NavMeshPathStatus NavMeshSystem::PlanPath(NavMeshData& data, const dtQueryFilter& filter, dtPolyRef startRef,
-                                          const Vector3& start, const Vector3& target, std::vector<dtPolyRef>& polys,
-                                          Vector3& end) {
+                                          const Vector3& start, const Vector3& target,
+                                          std::vector<dtPolyRef>& polys, Vector3& end) {
     polys.clear();
     dtPolyRef endRef = 0;
     Vector3 endPoint;
     float d = 0;
-    if (!data.FindNearest(target, kEndpointExtents, filter, endRef, endPoint, d)) return NavMeshPathStatus::PathInvalid;
+    if (!data.FindNearest(target, kEndpointExtents, filter, endRef, endPoint, d))
+        return NavMeshPathStatus::PathInvalid;
     polys.resize(kMaxPathPolys);
     int n = 0;
-    const dtStatus st =
-        data.query()->findPath(startRef, endRef, DtVec(start), DtVec(endPoint), &filter, polys.data(), &n, kMaxPathPolys);
+    const dtStatus st = data.query()->findPath(startRef, endRef, DtVec(start), DtVec(endPoint), &filter,
+                                               polys.data(), &n, kMaxPathPolys);
     if (dtStatusFailed(st) || n == 0) {
         polys.clear();
         return NavMeshPathStatus::PathInvalid;
@@ -294,8 +301,8 @@ NavMeshPathStatus NavMeshSystem::PlanPath(NavMeshData& data, const dtQueryFilter
     return NavMeshPathStatus::PathPartial;
 }
 
-void NavMeshSystem::StraightPath(NavMeshData& data, const Vector3& start, const Vector3& end, const dtPolyRef* polys,
-                                 int count, std::vector<Vector3>& corners) {
+void NavMeshSystem::StraightPath(NavMeshData& data, const Vector3& start, const Vector3& end,
+                                 const dtPolyRef* polys, int count, std::vector<Vector3>& corners) {
     corners.clear();
     if (count <= 0) return;
     static thread_local std::vector<float> verts;
@@ -304,7 +311,8 @@ void NavMeshSystem::StraightPath(NavMeshData& data, const Vector3& start, const 
     data.query()->findStraightPath(DtVec(start), DtVec(end), polys, count, verts.data(), nullptr, nullptr, &n,
                                    kMaxPathPolys);
     corners.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) corners.emplace_back(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);
+    for (int i = 0; i < n; ++i)
+        corners.emplace_back(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);
 }
 
 bool NavMeshSystem::CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path) {
@@ -314,7 +322,8 @@ bool NavMeshSystem::CalculatePath(const Vector3& from, const Vector3& to, int ar
     Vector3 end;
     const NavMeshPathStatus st = PlanPath(*s.data, Filter(areaMask), s.ref, s.point, to, pathScratch_, end);
     if (st == NavMeshPathStatus::PathInvalid) return false;
-    StraightPath(*s.data, s.point, end, pathScratch_.data(), static_cast<int>(pathScratch_.size()), path.mutableCorners());
+    StraightPath(*s.data, s.point, end, pathScratch_.data(), static_cast<int>(pathScratch_.size()),
+                 path.mutableCorners());
     path.SetStatus(st);
     return true;
 }
@@ -354,7 +363,8 @@ bool NavMeshSystem::Raycast(const Vector3& from, const Vector3& to, NavMeshHit& 
 NavMeshTriangulation NavMeshSystem::CalculateTriangulation() {
     FlushBakes();
     NavMeshTriangulation t;
-    for (auto& m : meshes_) m->AppendTriangulation(t);
+    for (auto& m : meshes_)
+        m->AppendTriangulation(t);
     return t;
 }
 
@@ -389,18 +399,19 @@ void NavMeshSystem::Step(float dt) {
         NavMeshAgent* a = r.get();
         if (!a || !a->data_ || a->linkState_ != NavMeshAgent::LinkState::None) continue;
         if (a->IsDestroyRequested()) {
-            // Going at the end of the frame (often replaced by a fresh agent on the same object): stand still.
+            // Going at the end of the frame (often replaced by a fresh agent on the same object): stand
+            // still.
             a->LeaveMesh();
             continue;
         }
         a->SyncFromTransform();
-        if (a->data_) a->Steer(dt);
+        if (a->data_) a->Steer();
     }
     for (auto& r : agents_) {
         NavMeshAgent* a = r.get();
         if (a && a->data_ && a->linkState_ == NavMeshAgent::LinkState::None &&
             a->obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance)
-            Avoid(*a, dt);
+            Avoid(*a);
     }
     nextPositions_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -420,13 +431,14 @@ void NavMeshSystem::Step(float dt) {
     for (std::size_t i = 0; i < n; ++i) {
         NavMeshAgent* a = agents_[i].get();
         if (!a || !a->data_) continue;
-        if (a->linkState_ == NavMeshAgent::LinkState::Crossing) a->CrossLink(dt);
-        else if (a->linkState_ == NavMeshAgent::LinkState::None) a->Advance(nextPositions_[i], dt);
+        if (a->linkState_ == NavMeshAgent::LinkState::Crossing)
+            a->CrossLink(dt);
+        else if (a->linkState_ == NavMeshAgent::LinkState::None)
+            a->Advance(nextPositions_[i], dt);
     }
 }
 
-void NavMeshSystem::Avoid(NavMeshAgent& a, float dt) {
-    (void)dt;
+void NavMeshSystem::Avoid(NavMeshAgent& a) {
     if (SqrMagnitude(a.desiredVelocity_) < 1e-8f && SqrMagnitude(a.velocity_) < 1e-8f) return;
     const float range = a.radius * 12.f;
     int found[kMaxNeighbours];
@@ -460,14 +472,17 @@ void NavMeshSystem::Avoid(NavMeshAgent& a, float dt) {
 
     const dtQueryFilter& f = a.filter();
     // Walls within a few radii matter to the velocity choice; the set is refreshed after a radius of travel.
-    if (Dist2DSq(a.position_, a.boundaryCenter_) > a.radius * a.radius || !a.boundary_->isValid(a.data_->query(), &f)) {
-        a.boundary_->update(a.corridor_->getFirstPoly(), DtVec(a.position_), a.radius * 6.f, a.data_->query(), &f);
+    if (Dist2DSq(a.position_, a.boundaryCenter_) > a.radius * a.radius ||
+        !a.boundary_->isValid(a.data_->query(), &f)) {
+        a.boundary_->update(a.corridor_->getFirstPoly(), DtVec(a.position_), a.radius * 6.f, a.data_->query(),
+                            &f);
         a.boundaryCenter_ = a.position_;
     }
     avoidance_->reset();
     for (int k = 0; k < count; ++k) {
         NavMeshAgent* b = agents_[static_cast<std::size_t>(found[k])].get();
-        avoidance_->addCircle(DtVec(b->position_), b->radius, DtVec(b->velocity_), DtVec(b->desiredVelocity_));
+        avoidance_->addCircle(DtVec(b->position_), b->radius, DtVec(b->velocity_),
+                              DtVec(b->desiredVelocity_));
     }
     for (int s = 0; s < a.boundary_->getSegmentCount(); ++s) {
         const float* seg = a.boundary_->getSegment(s);
@@ -495,13 +510,15 @@ void NavMeshSystem::Separate() {
             int w = 0;
             for (std::size_t j = 0; j < n; ++j) {
                 NavMeshAgent* b = agents_[j].get();
-                if (j == i || !b || b->data_ != a->data_ || b->linkState_ == NavMeshAgent::LinkState::Waiting) continue;
+                if (j == i || !b || b->data_ != a->data_ || b->linkState_ == NavMeshAgent::LinkState::Waiting)
+                    continue;
                 if (b->avoidancePriority > a->avoidancePriority) continue;
                 const float reach = a->radius + b->radius;
                 Vector3 diff = nextPositions_[i] - nextPositions_[j];
                 diff.y = 0;
                 const float d2 = diff.x * diff.x + diff.z * diff.z;
-                if (d2 >= reach * reach || std::abs(a->position_.y - b->position_.y) > (a->height + b->height) * 0.5f)
+                if (d2 >= reach * reach ||
+                    std::abs(a->position_.y - b->position_.y) > (a->height + b->height) * 0.5f)
                     continue;
                 const float dist = std::sqrt(d2);
                 float d = dist;

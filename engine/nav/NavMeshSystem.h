@@ -69,8 +69,8 @@ public:
                                const Vector3& start, const Vector3& target, std::vector<dtPolyRef>& polys,
                                Vector3& end);
     // Corners of a corridor, start and end included.
-    void StraightPath(NavMeshData& data, const Vector3& start, const Vector3& end, const dtPolyRef* polys, int count,
-                      std::vector<Vector3>& corners);
+    void StraightPath(NavMeshData& data, const Vector3& start, const Vector3& end, const dtPolyRef* polys,
+                      int count, std::vector<Vector3>& corners);
 
     // --- agents ---
     void Register(NavMeshAgent* agent);
@@ -82,7 +82,7 @@ private:
     bool BakeNow(NavMeshSurface& surface);
     NavMeshData* Install(std::unique_ptr<NavMeshData> data);
     void Uninstall(NavMeshData* data);
-    void Avoid(NavMeshAgent& a, float dt);
+    void Avoid(NavMeshAgent& a);
     void Separate();
 
     World& world_;

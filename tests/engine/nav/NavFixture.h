@@ -10,7 +10,8 @@ namespace navtest {
 
 using namespace engine;
 
-inline GameObject* Box(const char* name, Vector3 center, Vector3 size, int area = 0, Transform* parent = nullptr) {
+inline GameObject* Box(const char* name, Vector3 center, Vector3 size, int area = 0,
+                       Transform* parent = nullptr) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetPosition(center);
     auto* s = go->AddComponent<NavMeshSource>();
@@ -63,6 +64,8 @@ protected:
     engine::testing::Harness h;
 };
 
-inline float HorizontalDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+inline float HorizontalDistance(const Vector3& a, const Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 } // namespace navtest

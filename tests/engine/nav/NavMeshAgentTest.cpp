@@ -142,7 +142,8 @@ TEST_F(NavTest, ReenabledAgentsSnapOntoTheMesh) {
     EXPECT_NEAR(p.z, 3.f, 0.1f);
 
     NavMeshAgent* lost = Agent({40, 0, 40}, "Lost");
-    EXPECT_TRUE(h.Logged("Failed to create agent because it is not close enough to the NavMesh", LogLevel::Warning));
+    EXPECT_TRUE(
+        h.Logged("Failed to create agent because it is not close enough to the NavMesh", LogLevel::Warning));
     EXPECT_FALSE(lost->isOnNavMesh());
 }
 
@@ -164,8 +165,9 @@ TEST_F(NavTest, CallsOnAnUnplacedAgentLogAndDoNothing) {
     const Vector3 at = agent->transform()->position();
     h.ClearLogs();
     EXPECT_FALSE(agent->SetDestination({0, 0, 0}));
-    EXPECT_TRUE(h.Logged("\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.",
-                         LogLevel::Error));
+    EXPECT_TRUE(h.Logged(
+        "\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.",
+        LogLevel::Error));
     agent->ResetPath();
     EXPECT_TRUE(h.Logged("\"ResetPath\" can only be called", LogLevel::Error));
     agent->SetIsStopped(true);
@@ -190,7 +192,8 @@ TEST_F(NavTest, AvoidingAgentsDoNotPassThroughEachOther) {
     b->SetDestination({-8, 0, -6});
     float closest = 100;
     ASSERT_TRUE(StepUntil([&] {
-        closest = std::min(closest, HorizontalDistance(a->transform()->position(), b->transform()->position()));
+        closest =
+            std::min(closest, HorizontalDistance(a->transform()->position(), b->transform()->position()));
         return !a->hasPath() && !b->hasPath();
     }));
     EXPECT_GE(closest, a->radius + b->radius - 0.1f);
@@ -202,7 +205,8 @@ TEST_F(NavTest, AvoidingAgentsDoNotPassThroughEachOther) {
     b->SetDestination({-8, 0, 1});
     closest = 100;
     ASSERT_TRUE(StepUntil([&] {
-        closest = std::min(closest, HorizontalDistance(a->transform()->position(), b->transform()->position()));
+        closest =
+            std::min(closest, HorizontalDistance(a->transform()->position(), b->transform()->position()));
         return !a->hasPath() && !b->hasPath();
     }));
     EXPECT_LT(closest, 0.3f);
@@ -227,7 +231,7 @@ TEST_F(NavTest, ACrowdConvergingOnOnePointKeepsApart) {
         for (std::size_t j = i + 1; j < crowd.size(); ++j)
             closest = std::min(closest, HorizontalDistance(p, crowd[j]->transform()->position()));
     }
-    EXPECT_GE(closest, 0.85f); // two radii, less a little give
+    EXPECT_GE(closest, 0.85f);                                // two radii, less a little give
     EXPECT_LT(total / static_cast<float>(crowd.size()), 2.f); // gathered round the point from 4 m out
 }
 

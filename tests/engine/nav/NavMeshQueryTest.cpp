@@ -25,11 +25,11 @@ TEST_F(NavTest, SamplePositionFindsTheNearestPointWithinTheRadiusOnly) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {{0, 0.5f, -5}, 1.f, true, {0, 0, -5}},      // above the floor
-        {{0, 0.5f, -5}, 0.4f, false, {}},            // the floor is 0.5 away
-        {{0, 3.f, -5}, 1.f, false, {}},              // too high
-        {{-11, 0, -5}, 2.f, true, {-9.5f, 0, -5}},   // beside the floor: its eroded edge
-        {{0, 0, 2}, 1.f, true, {0, 0, 1.3f}},        // inside the wall: the side nearest in 3D
+        {{0, 0.5f, -5}, 1.f, true, {0, 0, -5}},    // above the floor
+        {{0, 0.5f, -5}, 0.4f, false, {}},          // the floor is 0.5 away
+        {{0, 3.f, -5}, 1.f, false, {}},            // too high
+        {{-11, 0, -5}, 2.f, true, {-9.5f, 0, -5}}, // beside the floor: its eroded edge
+        {{0, 0, 2}, 1.f, true, {0, 0, 1.3f}},      // inside the wall: the side nearest in 3D
         {kPlatformTop + Vector3(0, 0.2f, 0), 0.5f, true, kPlatformTop},
     };
     for (const Case& c : cases) {

@@ -92,7 +92,8 @@ TEST(NavScenes, BrokenGeometryIsLeftOutOfTheBake) {
                           auto* src = bad->GetComponent<NavMeshSource>();
                           src->shape = NavMeshSource::Shape::Mesh;
                           src->vertices = {{0, 0, 0}, {NAN, 0, 0}, {0, 0, 1}, {1, 0, 0}};
-                          src->indices = {0, 1, 2, 0, 2, 3, 0, 2, 9}; // one bad corner, one fine, one out of range
+                          src->indices = {0, 1, 2, 0, 2,
+                                          3, 0, 2, 9}; // one bad corner, one fine, one out of range
                           GameObject::Create("Nav")->AddComponent<NavMeshSurface>();
                       }}});
     h.LoadScene("Broken");
