@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// Switched on before the rest of its scene, so that the scene's agents find their mesh when they wake.
+NavMeshSurface::NavMeshSurface() { SetExecutionOrder(-10000); }
+
 NavMeshBuildSettings NavMeshSurface::settings() const {
     NavMeshBuildSettings s;
     s.agentRadius = agentRadius;

@@ -17,6 +17,8 @@ class NavMeshSurface : public Behaviour {
 public:
     enum class CollectObjects { All, Children };
 
+    NavMeshSurface();
+
     float agentRadius = 0.5f;
     float agentHeight = 2.f;
     float agentSlope = 45.f;

@@ -29,6 +29,7 @@ TEST(NavScenes, EachSceneBakesItsOwnMeshAndQueriesSeeAllOfThem) {
     // The mode's agent was seated although its surface comes after it in the scene.
     auto* bot = GameObject::Find("Bot")->GetComponent<NavMeshAgent>();
     ASSERT_TRUE(bot->isOnNavMesh());
+    EXPECT_FALSE(h.Logged("Failed to create agent", LogLevel::Warning));
     EXPECT_TRUE(bot->SetDestination({103, 0, 3}));
     NavMeshPath across;
     EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, {100, 0, 0}, NavMesh::AllAreas, across) &&
