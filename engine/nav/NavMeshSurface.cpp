@@ -6,11 +6,45 @@
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/nav/OffMeshLink.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
+namespace {
+// Colliders that stay where they are: solid (not triggers) and not carried by a simulated body.
+// Character controllers and wheels move with their owners and are left out.
+void AddStaticCollider(const Collider& c, int area, NavMeshBuildGeometry& out) {
+    if (!c.enabled() || c.isTrigger()) return;
+    if (const Rigidbody* rb = c.attachedRigidbody(); rb && !rb->isKinematic()) return;
+    if (c.type() == ColliderType::CharacterController || c.type() == ColliderType::Wheel) return;
+    const ColliderShape s = c.GetWorldShape();
+    switch (s.type) {
+    case ColliderType::Box:
+        out.AddBox(glm::translate(Matrix4x4(1.f), s.center) * glm::mat4_cast(s.rotation), Vector3(0), s.size,
+                   area);
+        break;
+    case ColliderType::Sphere:
+        out.AddSphere(s.center, s.radius, area);
+        break;
+    case ColliderType::Capsule:
+        out.AddCapsule(s.center, s.axis(), s.radius, s.height, area);
+        break;
+    case ColliderType::Mesh:
+        out.AddMesh(Matrix4x4(1.f), s.vertices, s.indices, area);
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
+
 // Switched on before the rest of its scene, so that the scene's agents find their mesh when they wake.
-NavMeshSurface::NavMeshSurface() { SetExecutionOrder(-10000); }
+NavMeshSurface::NavMeshSurface() {
+    SetExecutionOrder(-10000);
+}
 
 NavMeshBuildSettings NavMeshSurface::settings() const {
     NavMeshBuildSettings s;
@@ -61,6 +95,8 @@ void NavMeshSurface::CollectFrom(GameObject* go, int overrideArea, NavMeshBuildG
     if ((layerMask >> (go->layer & 31)) & 1) {
         for (NavMeshSource* s : go->GetComponents<NavMeshSource>())
             if (s->enabled()) s->AppendTo(geometry, overrideArea);
+        for (Collider* c : go->GetComponents<Collider>())
+            AddStaticCollider(*c, overrideArea >= 0 ? overrideArea : defaultArea, geometry);
     }
     for (OffMeshLink* l : go->GetComponents<OffMeshLink>()) {
         if (!l->enabled()) continue;
