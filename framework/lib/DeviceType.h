@@ -1,0 +1,7 @@
+#pragma once
+
+namespace framework {
+
+enum class DeviceType { Phone = 0, Tablet = 1 };
+
+} // namespace framework
