@@ -1,0 +1,17 @@
+#pragma once
+#include "framework/core/process/ProcessManager.h"
+
+#include "engine/core/MonoBehaviour.h"
+
+namespace framework {
+
+// A scene component that owns a ProcessManager and steps it with the frame's delta time.
+class ProcessRythmer : public engine::MonoBehaviour {
+public:
+    ProcessManager processManager;
+    bool useFrameClock = true;
+
+    void Update() override;
+};
+
+} // namespace framework
