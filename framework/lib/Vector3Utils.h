@@ -54,8 +54,4 @@ struct Vector3Utils {
     }
 };
 
-struct Vector2Utils {
-    static constexpr engine::Vector2 Zero{0.f, 0.f};
-};
-
 } // namespace framework

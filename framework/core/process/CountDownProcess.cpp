@@ -1,6 +1,5 @@
 #include "framework/core/process/CountDownProcess.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -46,11 +45,6 @@ void CountDownProcess::Pause(bool isPause) {
     pausedAt_.reset();
     Current = static_cast<int>(std::max<long long>(endNumber, Current - away));
     if (Current <= endNumber) SetState(ProcessState::TERMINATED);
-}
-
-void CountDownProcessPause::Update(float dt) {
-    if (isPaused && engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer) return;
-    Tick(dt);
 }
 
 } // namespace framework

@@ -38,15 +38,4 @@ private:
     std::optional<long long> pausedAt_;
 };
 
-// The same countdown; on iOS it holds while paused, elsewhere the pause flag has no effect.
-class CountDownProcessPause : public CountDownProcess {
-public:
-    using CountDownProcess::CountDownProcess;
-
-    void Update(float dt) override;
-    void Pause(bool isPause) override { isPaused = isPause; }
-
-    bool isPaused = false;
-};
-
 } // namespace framework

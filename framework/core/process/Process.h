@@ -33,8 +33,6 @@ public:
 protected:
     Process() { Attached.reserve(5); }
     void SetState(ProcessState state) { state_ = state; }
-    // t / duration, as 1 for a duration of 0 or less (an empty span is complete at once).
-    static float Fraction(float t, float duration) { return duration > 0.f ? t / duration : 1.f; }
 
 private:
     ProcessState state_ = ProcessState::CREATED;

@@ -9,11 +9,8 @@ void SpriteFadeProcess::SetInfo(engine::SpriteRenderer* spriteRenderer, float to
     this->spriteRenderer = spriteRenderer;
     fromAlpha = spriteRenderer ? spriteRenderer->color.a : 1.f;
     this->toAlpha = toAlpha;
-    this->duration = duration;
-    this->delay = delay;
+    span.Reset(delay, duration);
     this->onCompletedAction = std::move(onCompletedAction);
-    t = 0.f;
-    waiting_ = delay > 0.f;
     Attached.clear();
 }
 
@@ -22,16 +19,11 @@ void SpriteFadeProcess::Update(float dt) {
         Cancel();
         return;
     }
-    t += dt;
-    if (waiting_) {
-        if (t < delay) return;
-        waiting_ = false;
-        t = 0.f;
-    }
-    if (t >= duration)
+    const DelayedSpan::Step step = span.Advance(dt);
+    if (step == DelayedSpan::Step::Done)
         SetState(ProcessState::TERMINATED);
-    else
-        SetAlpha(fromAlpha + (toAlpha - fromAlpha) * engine::Mathf::Clamp01(Fraction(t, duration)));
+    else if (step == DelayedSpan::Step::Running)
+        SetAlpha(fromAlpha + (toAlpha - fromAlpha) * engine::Mathf::Clamp01(span.Fraction()));
 }
 
 void SpriteFadeProcess::OnTerminate() {

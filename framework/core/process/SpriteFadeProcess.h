@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/process/DelayedSpan.h"
 #include "framework/core/process/Process.h"
 
 #include "engine/render/SpriteRenderer.h"
@@ -21,14 +22,11 @@ public:
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     float fromAlpha = 1.f;
     float toAlpha = 1.f;
-    float duration = 0.f;
-    float delay = 0.f;
-    float t = 0.f;
+    DelayedSpan span;
     std::function<void()> onCompletedAction;
 
 private:
     void SetAlpha(float a);
-    bool waiting_ = false;
 };
 
 } // namespace framework

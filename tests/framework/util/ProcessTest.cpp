@@ -3,9 +3,12 @@
 #include "framework/core/process/ProcessManager.h"
 #include "framework/core/process/ProcessRythmer.h"
 #include "framework/core/process/SpriteFadeProcess.h"
+#include "framework/core/process/InterpolateProcess.h"
 #include "framework/core/process/TimedProcess.h"
 #include "framework/core/process/TranformInterpolateProcess.h"
+#include "framework/core/process/TransformInterpolateProcess.h"
 #include "framework/core/process/TransformMoveXProcess.h"
+#include "framework/core/process/TransformScaleProcess.h"
 
 #include "engine/testing/Harness.h"
 
@@ -215,6 +218,41 @@ TEST(SpriteFadeProcess, WaitsThenFadesAndCancelsWithoutItsSprite) {
     m.UpdateProcesses(0.1f);
     EXPECT_EQ(q->State(), ProcessState::CANCELLED);
     EXPECT_TRUE(done);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Vector3InterpolateProcess, FollowsItsCurveAfterTheDelayAndEndsOnTheTarget) {
+    engine::testing::Harness h;
+    engine::Transform* t = engine::GameObject::Create("mover")->transform();
+    ProcessManager m;
+    auto move = std::make_shared<TransformInterpolateProcess>();
+    const engine::AnimationCurve square({{0.f, 0.f, 0.f, 0.f}, {1.f, 1.f, 2.f, 2.f}}); // eases in
+    int done = 0;
+    move->SetInfo(t, {0, 0, 0}, {10, 0, 0}, 1.f, true, 0.5f, &square, [&] { ++done; });
+    m.LaunchProcess(move);
+    m.UpdateProcesses(0.5f);
+    EXPECT_EQ(t->position(), engine::Vector3(0, 0, 0));
+    m.UpdateProcesses(0.5f);
+    EXPECT_NEAR(t->position().x, 10.f * square.Evaluate(0.5f), 1e-4f);
+    EXPECT_LT(t->position().x, 5.f);
+    m.UpdateProcesses(0.6f);
+    EXPECT_EQ(t->position(), engine::Vector3(10, 0, 0));
+    EXPECT_EQ(done, 1);
+
+    auto scale = std::make_shared<TransformScaleProcess>();
+    scale->SetInfo(t, {1, 1, 1}, {2, 2, 2}, 0.f, 0.f, nullptr, [&] { ++done; });
+    m.LaunchProcess(scale);
+    m.UpdateProcesses(0.1f); // an empty span ends at once
+    EXPECT_EQ(t->localScale(), engine::Vector3(2, 2, 2));
+    scale->SetInfo(t, {1, 1, 1}, {2, 2, 2}, 1.f, 0.f, nullptr, nullptr);
+    m.LaunchProcess(scale);
+    engine::Object::DestroyImmediate(t->gameObject());
+    m.UpdateProcesses(0.1f);
+    EXPECT_EQ(scale->State(), ProcessState::CANCELLED);
+    EXPECT_EQ(done, 2);
 }
 
 } // namespace
