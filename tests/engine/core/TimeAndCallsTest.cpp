@@ -16,7 +16,9 @@ struct FixedCounter : MonoBehaviour {
 } // namespace
 
 TEST(TimeTest, FixedStepsFollowScaledTimeAndStopAtScaleZero) {
-    engine::testing::Harness h({.frameStep = 0.02});
+    engine::testing::HarnessOptions o;
+    o.frameStep = 0.02;
+    engine::testing::Harness h(o);
     auto* c = GameObject::Create("C")->AddComponent<FixedCounter>();
     h.Step(50);
     EXPECT_EQ(c->fixed, 50);
@@ -83,7 +85,9 @@ TEST(MainThreadQueueTest, PostedWorkRunsOnALaterFrameNeverInsideTheCall) {
 }
 
 TEST(RandomTest, RangesFollowThePlatformRules) {
-    engine::testing::Harness h({.seed = 7});
+    engine::testing::HarnessOptions o;
+    o.seed = 7;
+    engine::testing::Harness h(o);
     EXPECT_EQ(Random::Range(5, 5), 5);
     EXPECT_EQ(Random::Range(5, 2), 5);
     for (int i = 0; i < 1000; ++i) {
