@@ -51,6 +51,12 @@ void BM_Bake(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(surface->BuildNavMesh());
     state.counters["triangles"] = static_cast<double>(NavMesh::CalculateTriangulation().areas.size());
+    int polys = 0;
+    for (auto& m : World::Current().Get<NavMeshSystem>().meshes())
+        for (int t = 0; t < m->mesh()->getMaxTiles(); ++t)
+            if (const dtMeshTile* tile = static_cast<const dtNavMesh*>(m->mesh())->getTile(t); tile && tile->header)
+                polys += tile->header->polyCount;
+    state.counters["polygons"] = polys;
 }
 BENCHMARK(BM_Bake)->Unit(benchmark::kMillisecond)->UseRealTime();
 
