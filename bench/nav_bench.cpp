@@ -54,7 +54,8 @@ void BM_Bake(benchmark::State& state) {
     int polys = 0;
     for (auto& m : World::Current().Get<NavMeshSystem>().meshes())
         for (int t = 0; t < m->mesh()->getMaxTiles(); ++t)
-            if (const dtMeshTile* tile = static_cast<const dtNavMesh*>(m->mesh())->getTile(t); tile && tile->header)
+            if (const dtMeshTile* tile = static_cast<const dtNavMesh*>(m->mesh())->getTile(t);
+                tile && tile->header)
                 polys += tile->header->polyCount;
     state.counters["polygons"] = polys;
 }

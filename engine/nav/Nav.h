@@ -1,6 +1,7 @@
 #pragma once
 // Navigation in one include: baking, queries, agents, links.
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshDebugView.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavMeshModifier.h"

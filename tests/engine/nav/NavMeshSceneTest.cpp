@@ -1,5 +1,8 @@
 #include "NavFixture.h"
 
+#include "engine/nav/NavMeshDebugView.h"
+#include "engine/render/Mesh.h"
+
 namespace navtest {
 
 namespace {
@@ -101,6 +104,24 @@ TEST(NavScenes, BrokenGeometryIsLeftOutOfTheBake) {
     EXPECT_TRUE(h.Logged("left out 1 triangles", LogLevel::Warning));
     NavMeshHit hit;
     EXPECT_TRUE(NavMesh::SamplePosition({3, 0, 3}, hit, 0.5f, NavMesh::AllAreas));
+}
+
+} // namespace navtest
+
+namespace navtest {
+
+TEST_F(NavTest, TheDebugViewFollowsEveryBake) {
+    auto* view = GameObject::Create("NavDebug")->AddComponent<NavMeshDebugView>();
+    h.Step();
+    ASSERT_TRUE(view->mesh());
+    const std::size_t before = view->mesh()->triangles.size();
+    EXPECT_EQ(before, NavMesh::CalculateTriangulation().indices.size());
+    EXPECT_GT(before, 0u);
+    Box("Crate", {-5, 0.5f, -5}, {3, 1, 3});
+    FindObjectOfType<NavMeshSurface>()->BuildNavMesh();
+    h.Step();
+    EXPECT_EQ(view->mesh()->triangles.size(), NavMesh::CalculateTriangulation().indices.size());
+    EXPECT_NE(view->mesh()->triangles.size(), before);
 }
 
 } // namespace navtest
