@@ -260,12 +260,20 @@ void NavMeshAgent::SyncFromTransform() {
     const Vector3 p = t->position();
     if (SqrMagnitude(p - writtenPosition_) < kTeleportEpsilonSq) return; // turned, not moved
     writtenPosition_ = p;
-    // Someone else moved the object: the agent follows it onto the mesh and keeps its target.
+    // Someone else moved the object. A nudge (physics settling a body, a push) slides the agent along the
+    // mesh; a jump elsewhere seats it anew and plans its path again from there.
+    const Vector3 feet = p - Vec3::up * baseOffset;
+    if (Dist2D(feet, position_) < radius && std::abs(feet.y - position_.y) < height * 0.5f) {
+        corridor_->movePosition(DtVec(feet), data_->query(), &filter());
+        position_ = V(corridor_->getPos());
+        remainingFrame_ = -1;
+        return;
+    }
     const bool hadPath = hasPath_;
     const Vector3 target = V(corridor_->getTarget());
     const NavMeshPathStatus previous = status_;
     const bool stopped = isStopped_;
-    if (!Seat(p - Vec3::up * baseOffset, false)) return;
+    if (!Seat(feet, false)) return;
     isStopped_ = stopped;
     if (hadPath && SetDestination(target) && previous == NavMeshPathStatus::PathPartial) status_ = previous;
 }

@@ -273,3 +273,23 @@ TEST_F(NavTest, WithoutUpdatePositionAndRotationTheTransformIsLeftToTheGame) {
 }
 
 } // namespace navtest
+
+namespace navtest {
+
+TEST_F(NavTest, ANudgedAgentSlidesAlongTheMeshWithoutLosingItsPath) {
+    NavMeshAgent* agent = Agent({-8, 0, -8});
+    agent->SetDestination({-8, 0, 8});
+    h.Step(5);
+    const Vector3 p = agent->transform()->position();
+    agent->transform()->SetPosition(p + Vector3(0.2f, 0.05f, 0)); // what a settling body does
+    h.Step(1);
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_NEAR(agent->nextPosition().x, p.x + 0.2f, 0.02f);
+    // A nudge into the wall's side stays on the mesh.
+    agent->Warp({-6, 0, 1.2f});
+    agent->transform()->SetPosition({-6, 0, 1.6f});
+    h.Step(1);
+    EXPECT_LT(agent->nextPosition().z, 1.35f);
+}
+
+} // namespace navtest
