@@ -22,12 +22,15 @@ public:
     virtual bool wantsFrames() const = 0;
     // The drawable size in pixels.
     virtual void DrawableSize(int& width, int& height) const = 0;
+    // Draws the frame without showing it yet.
     virtual void Render(const RenderFrame& frame) = 0;
-    // Reads back the last rendered frame; false when there is none.
-    virtual bool ReadPixels(Image& out) {
+    // Reads back what Render drew (before it is shown); false when there is nothing to read.
+    virtual bool Capture(Image& out) {
         (void)out;
         return false;
     }
+    // Shows the drawn frame.
+    virtual void Present() {}
 };
 
 // Headless: draws nothing and counts the frames it was handed.

@@ -103,6 +103,7 @@ void RenderSystem::Render() {
     for (std::size_t i = 0; i < afterRender_.size(); ++i)
         if (auto fn = afterRender_[i].second) fn();
     std::erase_if(afterRender_, [](const auto& p) { return !p.second; });
+    backend_->Present();
 }
 
 const RenderFrame& RenderSystem::BuildFrame() {
@@ -111,6 +112,8 @@ const RenderFrame& RenderSystem::BuildFrame() {
     backend_->DrawableSize(w, h);
     frame_.width = std::max(1, w);
     frame_.height = std::max(1, h);
+    // Cameras and UI read the screen size: keep it what is really drawn.
+    if (backend_->wantsFrames()) Screen::SetSize(frame_.width, frame_.height);
     BuildLighting(frame_.lighting);
 
     sortedCameras_ = cameras_;
@@ -224,9 +227,13 @@ void RenderSystem::BuildView(const Camera& camera, CameraView& view) {
         r->Collect(view, ctx);
     }
 
+    // Grouped by what the GPU state depends on (not the material itself: colours travel per instance).
     std::sort(view.opaque.begin(), view.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.material != b.material) return a.material < b.material;
+        const Texture2D* ta = a.material->mainTexture().get();
+        const Texture2D* tb = b.material->mainTexture().get();
+        if (ta != tb) return ta < tb;
+        if (a.material->lit() != b.material->lit()) return a.material->lit();
         return a.mesh < b.mesh;
     });
     for (std::uint32_t i = 0; i < view.blendedItems.size(); ++i) {

@@ -58,7 +58,7 @@ public:
     int AddOverlayPass(int order, std::function<void(OverlayList&)> fn);
     void RemoveOverlayPass(int id);
 
-    // Runs after a frame was handed to the backend (screenshots, frame timing).
+    // Runs after a frame was drawn and before it is shown (screenshots read it back here).
     int AddAfterRender(std::function<void()> fn);
     void RemoveAfterRender(int id);
 

@@ -1,0 +1,104 @@
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/render/window/VirtualDisplay.h"
+#include "engine/render/window/Window.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+constexpr Color kSky{0.3f, 0.6f, 0.9f, 1};
+constexpr Color kButton{0.1f, 0.8f, 0.2f, 1};
+const Rect kButtonRect{170, 800, 200, 90};
+
+// The screen size is process-wide: put it back for the tests that follow.
+struct ScreenGuard {
+    int w = Screen::width(), h = Screen::height();
+    ~ScreenGuard() { Screen::SetSize(w, h); }
+};
+
+void BuildFixture() {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->AddComponent<Camera>();
+    camGo->transform()->SetPosition({0, 0, -6});
+    auto sky = Material::Create(kSky, "Skybox/Procedural");
+    RenderSettings::SetSkybox(sky);
+    RenderSettings::SetAmbientMode(AmbientMode::Flat);
+    RenderSettings::SetAmbientLight({0.3f, 0.3f, 0.3f, 1});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->AddComponent<Light>()->intensity = 0.8f;
+    sun->transform()->SetEulerAngles({20, 10, 0}); // from behind the camera, a little above
+    GameObject* cube = CreatePrimitive(PrimitiveType::Cube, "Red Cube");
+    cube->GetComponent<MeshRenderer>()->material()->SetColor(Color::red());
+    cube->transform()->SetEulerAngles({0, 30, 0});
+    World::Current().Get<RenderSystem>().AddOverlayPass(0, [](OverlayList& o) {
+        o.AddRect(kButtonRect, kButton);
+        o.AddText(*Font::Default(true), "PLAY", {kButtonRect.x + 50, kButtonRect.y + 20}, 44, Color::white());
+    });
+}
+} // namespace
+
+TEST(GlRenderTest, DrawsSkyCubeAndButtonIntoAPng) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the GL driver is not built with the sanitizers; this test runs in the normal build";
+#endif
+    std::unique_ptr<VirtualDisplay> display;
+    std::string error;
+    if (!VirtualDisplay::Ensure(display, error)) GTEST_SKIP() << "no display server could start: " << error;
+    ScreenGuard guard;
+    engine::testing::Harness h;
+    WindowOptions wo;
+    wo.title = "render test";
+    auto window = Window::Open(wo, error);
+    if (!window) GTEST_SKIP() << "no window on the display: " << error;
+    auto backend = GlRenderBackend::Create(*window, error);
+    ASSERT_TRUE(backend) << error;
+    GlRenderBackend* gl = backend.get();
+    h.world().Get<RenderSystem>().SetBackend(std::move(backend));
+    BuildFixture();
+
+    Image shot;
+    h.world().Get<RenderSystem>().AddAfterRender([&] { gl->Capture(shot); });
+    h.Step(2);
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    engine::testing::TempDir dir;
+    const std::string path = dir.path() + "/fixture.png";
+    ASSERT_TRUE(WritePng(path, shot));
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    // NINEFOLD_TEST_SHOTS=DIR keeps a copy to look at.
+    if (const char* keep = std::getenv("NINEFOLD_TEST_SHOTS")) WritePng(std::string(keep) + "/fixture.png", shot);
+
+    const auto near = [](const Color& a, const Color& b) {
+        return std::fabs(a.r - b.r) < 0.03f && std::fabs(a.g - b.g) < 0.03f && std::fabs(a.b - b.b) < 0.03f;
+    };
+    // Sky at the top corners (looking level, the gradient is one colour here).
+    EXPECT_TRUE(near(shot.GetPixel(10, 10), kSky)) << "sky";
+    EXPECT_TRUE(near(shot.GetPixel(530, 60), kSky)) << "sky";
+    // The lit red cube in the middle.
+    const Color c = shot.GetPixel(270, 480);
+    EXPECT_GT(c.r, 0.4f);
+    EXPECT_LT(c.g, 0.1f);
+    EXPECT_LT(c.b, 0.1f);
+    // The button, with its white label drawn over it.
+    EXPECT_TRUE(near(shot.GetPixel(180, 880), kButton)) << "button";
+    int white = 0;
+    for (int y = 810; y < 880; ++y)
+        for (int x = 220; x < 360; ++x) {
+            const Color p = shot.GetPixel(x, y);
+            white += p.r > 0.9f && p.g > 0.9f && p.b > 0.9f;
+        }
+    EXPECT_GT(white, 200) << "label";
+    h.world().Get<RenderSystem>().SetBackend(nullptr);
+}
