@@ -52,6 +52,15 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return error = "--seed needs a whole number", false;
             o.seedSet = true;
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return error = "--screenshot needs a file name", false;
+            o.screenshot = std::string(v);
+        } else if (a == "--window") {
+            std::size_t x = 0;
+            if (!value(v) || (x = v.find('x')) == std::string_view::npos ||
+                !ParseNumber(v.substr(0, x), o.windowWidth) || !ParseNumber(v.substr(x + 1), o.windowHeight) ||
+                o.windowWidth < 64 || o.windowHeight < 64 || o.windowWidth > 8192 || o.windowHeight > 8192)
+                return error = "--window needs a size like 540x960", false;
         } else if (a == "--data-dir") {
             if (!value(v)) return false;
             o.dataDir = std::string(v);
@@ -60,6 +69,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
+    if (!o.screenshot.empty() && o.headless) return error = "--screenshot needs a window (drop --headless)", false;
     if (!o.seedSet)
         o.seed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     return true;
@@ -67,6 +77,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
 
 std::string HelpText() {
     return R"(Usage: ninefold [flags]
+
+Opens a portrait window (resizable; the UI scales from 1080x1920) and plays on the real clock.
 
 Flags:
   --headless        run without a window; the fixed-step clock runs as fast as the machine allows
@@ -76,7 +88,20 @@ Flags:
   --scene NAME      start in the named scene instead of the boot scene
   --seed N          seed the shared random source (default: from the clock)
   --data-dir DIR    where saves live (default: $XDG_DATA_HOME/ninefold)
+  --window WxH      window size in pixels (default 540x960)
+  --screenshot FILE save the frame at --seconds S (default 0) as a PNG and exit; the clock then runs in
+                    fixed steps, so the same seed gives the same picture (under Xvfb: xvfb-run -a ninefold ...)
   --help            this text
+
+Controls (the keyboard and mouse stand in for touches):
+  W A S D / arrows  the on-screen stick (move)
+  mouse drag        look / turn the camera (drag on the free screen area)
+  left click        a touch: buttons, toggles, cards, scroll views
+  right click       a second finger
+  Space             jump            E      interact
+  Shift             sprint          F      kick
+  Q                 push            hold a key to hold its on-screen button (jetpack, boosters)
+  F12               save a screenshot in <data dir>/screenshots
 )";
 }
 

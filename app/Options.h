@@ -14,6 +14,8 @@ struct Options {
     std::uint32_t seed = 0;
     bool seedSet = false;
     std::string dataDir;
+    std::string screenshot; // with a window: save the frame at --seconds (default 0) here and exit
+    int windowWidth = 540, windowHeight = 960;
 };
 
 // Fills `out` from the command line; false with a message for a bad flag or value.

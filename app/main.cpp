@@ -2,11 +2,19 @@
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/core/GameSetup.h"
+#include "engine/render/window/Desktop.h"
 
 #include <cstdio>
 #include <filesystem>
 
 using namespace engine;
+
+namespace {
+void LoadFirstScene(const app::Options& opt) {
+    if (!opt.scene.empty()) SceneManager::LoadScene(opt.scene);
+    else if (!SceneManager::buildTable().empty()) SceneManager::LoadScene(SceneManager::buildTable().front().buildIndex);
+}
+} // namespace
 
 int main(int argc, char** argv) {
     app::Options opt;
@@ -28,35 +36,58 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!opt.headless)
-        std::fprintf(stderr, "ninefold: this build has no window yet; running headless on the real clock\n");
-
+    const bool screenshot = !opt.screenshot.empty();
     WorldOptions wo;
     wo.dataDir = opt.dataDir;
     wo.seed = opt.seed;
-    wo.headless = true;
-    const bool realtime = opt.realtime || !opt.headless;
+    wo.headless = opt.headless;
+    // A screenshot steps the fixed clock so that a seed always gives the same picture.
+    const bool realtime = !screenshot && (opt.realtime || !opt.headless);
     if (realtime) wo.clock = std::make_unique<RealClock>(true);
     else wo.clock = std::make_unique<FixedStepClock>();
     World world(std::move(wo));
     GameSetup::RunAll(world);
 
-    if (!opt.scene.empty()) {
-        if (SceneManager::BuildIndexOf(opt.scene) < 0) {
-            std::fprintf(stderr, "ninefold: no scene named '%s'\n", opt.scene.c_str());
-            return 2;
-        }
-        SceneManager::LoadScene(opt.scene);
-    } else if (!SceneManager::buildTable().empty()) {
-        SceneManager::LoadScene(SceneManager::buildTable().front().buildIndex);
+    if (!opt.scene.empty() && SceneManager::BuildIndexOf(opt.scene) < 0) {
+        std::fprintf(stderr, "ninefold: no scene named '%s'\n", opt.scene.c_str());
+        return 2;
     }
 
+    std::unique_ptr<Desktop> desktop;
+    int status = 0;
+    bool shotTaken = false;
+    if (!opt.headless) {
+        WindowOptions win;
+        win.width = opt.windowWidth;
+        win.height = opt.windowHeight;
+        desktop = Desktop::Open(world, win, error);
+        if (!desktop) {
+            std::fprintf(stderr, "ninefold: %s (use --headless to play without a window)\n", error.c_str());
+            return 1;
+        }
+        desktop->screenshotFolder = opt.dataDir + "/screenshots";
+        if (screenshot)
+            desktop->ScreenshotAt(opt.screenshot, std::max(0.0, opt.seconds), [&](bool ok) {
+                shotTaken = true;
+                if (!ok) status = 1;
+                else std::fprintf(stderr, "ninefold: saved %s\n", opt.screenshot.c_str());
+                world.RequestQuit();
+            });
+    }
+
+    LoadFirstScene(opt);
     while (!world.quitRequested()) {
         if (opt.frames >= 0 && world.time().frameCount >= opt.frames) break;
-        if (opt.seconds >= 0 && world.time().unscaledTime >= opt.seconds) break;
+        // With a screenshot the capture ends the run, on the frame that reaches --seconds.
+        if (!screenshot && opt.seconds >= 0 && world.time().unscaledTime >= opt.seconds) break;
         world.Frame();
+    }
+    if (screenshot && !shotTaken) {
+        std::fprintf(stderr, "ninefold: stopped before the screenshot frame\n");
+        status = 1;
     }
     world.SendFocus(false);
     world.SendQuit();
-    return 0;
+    desktop.reset();
+    return status;
 }

@@ -11,7 +11,7 @@ int Screen::width() { return g_width; }
 int Screen::height() { return g_height; }
 float Screen::dpi() { return g_dpi; }
 
-void Screen::SetSize(int width, int height) {
+void Screen::SetResolution(int width, int height) {
     if (width > 0) g_width = width;
     if (height > 0) g_height = height;
 }

@@ -9,8 +9,8 @@ public:
     static int width();
     static int height();
     static float dpi();
-    // Called by the window (and by tests that need another size).
-    static void SetSize(int width, int height);
+    // Called by the window when its drawable size changes, and by tests that need another size.
+    static void SetResolution(int width, int height);
     static void SetDpi(float dpi);
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -178,28 +179,60 @@ std::shared_ptr<Mesh> MakeCylinder(int segments) {
     return m;
 }
 
-std::shared_ptr<Mesh> Build(PrimitiveType type) {
+// Detail levels of the round primitives: segments around, and rings for the sphere and capsule ends.
+struct Detail {
+    int segments, rings;
+};
+constexpr Detail kDetail[3] = {{24, 16}, {14, 10}, {8, 6}};
+
+std::shared_ptr<Mesh> Build(PrimitiveType type, int level) {
+    const Detail d = kDetail[level];
     std::shared_ptr<Mesh> m;
     switch (type) {
     case PrimitiveType::Cube: m = MakeCube(); break;
     case PrimitiveType::Plane: m = MakePlane(10.f, 10); break;
     case PrimitiveType::Quad: m = MakeQuad(); break;
-    case PrimitiveType::Sphere: m = MakeSphereLike(0.5f, 0.f, 24, 16); m->name = "Sphere"; break;
-    case PrimitiveType::Capsule: m = MakeSphereLike(0.5f, 0.5f, 20, 12); m->name = "Capsule"; break;
-    case PrimitiveType::Cylinder: m = MakeCylinder(24); m->name = "Cylinder"; break;
+    case PrimitiveType::Sphere: m = MakeSphereLike(0.5f, 0.f, d.segments, d.rings); m->name = "Sphere"; break;
+    case PrimitiveType::Capsule: m = MakeSphereLike(0.5f, 0.5f, d.segments, d.rings & ~1); m->name = "Capsule"; break;
+    case PrimitiveType::Cylinder: m = MakeCylinder(d.segments); m->name = "Cylinder"; break;
     }
     m->RecalculateBounds();
     return m;
 }
 } // namespace
 
-const std::shared_ptr<Mesh>& Mesh::Primitive(PrimitiveType type) {
-    static const std::array<std::shared_ptr<Mesh>, 6> meshes = [] {
-        std::array<std::shared_ptr<Mesh>, 6> a;
-        for (int i = 0; i < 6; ++i) a[static_cast<std::size_t>(i)] = Build(static_cast<PrimitiveType>(i));
+namespace {
+using PrimitiveSet = std::array<std::array<std::shared_ptr<Mesh>, 3>, 6>;
+const PrimitiveSet& Primitives() {
+    static const PrimitiveSet set = [] {
+        PrimitiveSet a;
+        for (int i = 0; i < 6; ++i) {
+            const auto type = static_cast<PrimitiveType>(i);
+            const bool round = type == PrimitiveType::Sphere || type == PrimitiveType::Capsule ||
+                               type == PrimitiveType::Cylinder;
+            auto& levels = a[static_cast<std::size_t>(i)];
+            for (int l = 0; l < 3; ++l) levels[static_cast<std::size_t>(l)] = round || l == 0 ? Build(type, l) : levels[0];
+            if (round) levels[0]->SetDetailLevels(levels[1].get(), levels[2].get());
+        }
         return a;
     }();
-    return meshes[static_cast<std::size_t>(type)];
+    return set;
+}
+} // namespace
+
+const std::shared_ptr<Mesh>& Mesh::Primitive(PrimitiveType type) {
+    return Primitives()[static_cast<std::size_t>(type)][0];
+}
+
+const std::shared_ptr<Mesh>& Mesh::Primitive(PrimitiveType type, int level) {
+    return Primitives()[static_cast<std::size_t>(type)][static_cast<std::size_t>(std::clamp(level, 0, 2))];
+}
+
+const Mesh* Mesh::ForPixelRadius(float pixels) const {
+    // Round shapes lose little below these sizes: a 14-sided sphere under 60 px, an 8-sided one under 20 px.
+    if (pixels < 20.f && lods_[1]) return lods_[1];
+    if (pixels < 60.f && lods_[0]) return lods_[0];
+    return this;
 }
 
 } // namespace engine

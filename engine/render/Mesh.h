@@ -32,6 +32,12 @@ public:
     // The shared, read-only primitive meshes at the platform's sizes: a unit cube, a sphere of diameter 1,
     // a capsule and a cylinder 2 high and 1 wide, a 10x10 plane facing up, a unit quad facing -z.
     static const std::shared_ptr<Mesh>& Primitive(PrimitiveType type);
+    // A primitive at a detail level: 0 (full) to 2 (coarsest). Boxes and flat shapes have one level.
+    static const std::shared_ptr<Mesh>& Primitive(PrimitiveType type, int level);
+    // The detail level to draw when the mesh covers `pixels` of radius on screen (itself without levels).
+    const Mesh* ForPixelRadius(float pixels) const;
+    // Coarser versions of this mesh (they must outlive it).
+    void SetDetailLevels(const Mesh* coarser, const Mesh* coarsest) { lods_[0] = coarser, lods_[1] = coarsest; }
 
     std::string name;
     std::vector<Vector3> vertices;
@@ -53,6 +59,7 @@ public:
 private:
     Bounds bounds_;
     float radius_ = 0;
+    const Mesh* lods_[2] = {nullptr, nullptr}; // coarser levels of a primitive
     std::uint32_t id_;
     std::uint32_t version_ = 1;
 };

@@ -32,11 +32,12 @@ void MeshRenderer::Collect(CameraView& view, const CameraContext& camera) {
     if (!camera.SphereVisible(centre, mesh_->boundingRadius() * scale)) return;
     MarkVisible();
     const float distance = glm::dot(centre - camera.position, camera.forward);
+    const Mesh* drawn = mesh_->ForPixelRadius(camera.PixelRadius(mesh_->boundingRadius() * scale, distance));
     const auto& mats = sharedMaterials();
     const std::size_t passes = mats.empty() ? 1 : mats.size();
     for (std::size_t i = 0; i < passes; ++i) {
         const Material* mat = i < mats.size() && mats[i] ? mats[i].get() : DefaultMaterials::Lit().get();
-        DrawItem item{mesh_.get(), mat, m, mat->color(), distance, mat->renderQueue(), sortingOrder};
+        DrawItem item{drawn, mat, m, mat->color(), distance, mat->renderQueue(), sortingOrder};
         if (mat->transparent()) view.blendedItems.push_back(item);
         else view.opaque.push_back(item);
     }

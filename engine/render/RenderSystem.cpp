@@ -113,7 +113,7 @@ const RenderFrame& RenderSystem::BuildFrame() {
     frame_.width = std::max(1, w);
     frame_.height = std::max(1, h);
     // Cameras and UI read the screen size: keep it what is really drawn.
-    if (backend_->wantsFrames()) Screen::SetSize(frame_.width, frame_.height);
+    if (backend_->wantsFrames()) Screen::SetResolution(frame_.width, frame_.height);
     BuildLighting(frame_.lighting);
 
     sortedCameras_ = cameras_;
@@ -211,6 +211,9 @@ void RenderSystem::BuildView(const Camera& camera, CameraView& view) {
     ctx.right = t->right();
     ctx.up = t->up();
     ctx.viewProjection = view.projection * view.view;
+    ctx.orthographic = camera.orthographic;
+    ctx.pixelsPerUnit = camera.orthographic ? px.height / (2.f * std::max(1e-4f, camera.orthographicSize))
+                                            : px.height / (2.f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
     const Matrix4x4& m = ctx.viewProjection;
     const auto row = [&](int i) { return Vector4(m[0][i], m[1][i], m[2][i], m[3][i]); };
     const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
@@ -234,7 +237,8 @@ void RenderSystem::BuildView(const Camera& camera, CameraView& view) {
         const Texture2D* tb = b.material->mainTexture().get();
         if (ta != tb) return ta < tb;
         if (a.material->lit() != b.material->lit()) return a.material->lit();
-        return a.mesh < b.mesh;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.distance < b.distance; // near first inside a run: hidden pixels then skip their shading
     });
     for (std::uint32_t i = 0; i < view.blendedItems.size(); ++i) {
         const DrawItem& d = view.blendedItems[i];

@@ -17,7 +17,13 @@ struct CameraContext {
     Vector3 position, forward, right, up;
     Matrix4x4 viewProjection{1.f};
     Vector4 planes[6]; // frustum planes (normal.xyz, d), inside when dot(n, p) + d >= 0
+    bool orthographic = false;
+    float pixelsPerUnit = 1; // on screen, per world unit at distance 1 (perspective) or anywhere (orthographic)
     bool SphereVisible(const Vector3& centre, float radius) const;
+    // Radius in pixels of a sphere at `distance` in front of the camera.
+    float PixelRadius(float radius, float distance) const {
+        return orthographic ? radius * pixelsPerUnit : radius * pixelsPerUnit / std::max(distance, 1e-3f);
+    }
 };
 
 // Base of everything drawn in the world. Shares its materials until `material()` asks for its own copy.

@@ -17,7 +17,7 @@
 namespace engine {
 namespace {
 
-const char* kMeshVs = R"(#version 330 core
+const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -45,7 +45,9 @@ void main() {
 }
 )";
 
-const char* kMeshFs = R"(#version 330 core
+// Compiled once per number of point lights, fog and texture use: constant loops and no dead work are
+// what keeps a software rasteriser fast.
+const char* kMeshFs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -58,36 +60,43 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbSky;
 uniform vec3 uAmbEquator;
 uniform vec3 uAmbGround;
-uniform int uPointCount;
-uniform vec4 uPointPos[4];
-uniform vec3 uPointColor[4];
+#if POINTS > 0
+uniform vec4 uPointPos[POINTS];
+uniform vec3 uPointColor[POINTS];
+#endif
 uniform vec3 uCamPos;
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 out vec4 fragColor;
 void main() {
+#if TEXTURED
     vec4 base = texture(uTex, vUv) * vColor;
+#else
+    vec4 base = vColor;
+#endif
     vec3 col = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
         vec3 light = n.y >= 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y);
         if (uHasSun == 1) light += uSunColor * max(dot(n, -uSunDir), 0.0);
-        for (int i = 0; i < uPointCount; ++i) {
+#if POINTS > 0
+        for (int i = 0; i < POINTS; ++i) {
             vec3 d = uPointPos[i].xyz - vWorld;
             float dist = length(d);
             float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
-            light += uPointColor[i] * att * att * max(dot(n, d / max(dist, 1e-4)), 0.0);
+            light += uPointColor[i] * (att * att * max(dot(n, d), 0.0) / max(dist, 1e-4));
         }
+#endif
         col *= light;
     }
-    if (uFogMode >= 0) {
-        float dist = length(vWorld - uCamPos);
-        float f = uFogMode == 0 ? clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0)
-                : uFogMode == 1 ? exp(-uFogParams.x * dist)
-                                : exp(-(uFogParams.x * dist) * (uFogParams.x * dist));
-        col = mix(uFogColor, col, f);
-    }
+#if FOG
+    float dist = length(vWorld - uCamPos);
+    float f = uFogMode == 0 ? clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0)
+            : uFogMode == 1 ? exp(-uFogParams.x * dist)
+                            : exp(-(uFogParams.x * dist) * (uFogParams.x * dist));
+    col = mix(uFogColor, col, f);
+#endif
     fragColor = vec4(col, base.a);
 }
 )";
@@ -114,6 +123,10 @@ uniform sampler2D uTex;
 uniform int uMode;
 out vec4 fragColor;
 void main() {
+    if (uMode == 2) {
+        fragColor = vColor; // untextured: no sample to pay for
+        return;
+    }
     vec4 t = texture(uTex, vUv);
     if (uMode == 1) {
         float d = t.a;
@@ -151,9 +164,10 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* src, std::string& error) {
+GLuint Compile(GLenum kind, const char* src, std::string& error, const std::string& prefix = {}) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &src, nullptr);
+    const char* parts[2] = {prefix.c_str(), src};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -167,8 +181,8 @@ GLuint Compile(GLenum kind, const char* src, std::string& error) {
     return s;
 }
 
-GLuint Link(const char* vs, const char* fs, std::string& error) {
-    GLuint v = Compile(GL_VERTEX_SHADER, vs, error), f = Compile(GL_FRAGMENT_SHADER, fs, error);
+GLuint Link(const char* vs, const char* fs, std::string& error, const std::string& prefix = {}) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, error, prefix), f = Compile(GL_FRAGMENT_SHADER, fs, error, prefix);
     if (!v || !f) return 0;
     GLuint p = glCreateProgram();
     glAttachShader(p, v);
@@ -211,17 +225,23 @@ struct Instance {
     float uv[4];
 };
 
-struct MeshUniforms {
-    GLint viewProj, tex, lit, hasSun, sunDir, sunColor, ambSky, ambEquator, ambGround, pointCount, pointPos,
-        pointColor, camPos, fogMode, fogColor, fogParams;
-};
 
 } // namespace
 
 struct GlRenderBackend::Impl {
     Window& window;
-    GLuint meshProgram = 0, flatProgram = 0, skyProgram = 0;
-    MeshUniforms mu{};
+    GLuint flatProgram = 0, skyProgram = 0;
+    struct MeshProgram {
+        GLuint program = 0;
+        GLint viewProj = -1, tex = -1, lit = -1, hasSun = -1, sunDir = -1, sunColor = -1, ambSky = -1,
+              ambEquator = -1, ambGround = -1, pointPos = -1, pointColor = -1, camPos = -1, fogMode = -1,
+              fogColor = -1, fogParams = -1;
+        std::uint64_t viewStamp = 0; // the view whose camera and lights are loaded
+    };
+    std::uint64_t viewStamp = 0;
+    // Variants by point lights (0..4), fog, texture.
+    MeshProgram meshPrograms[LightingState::kMaxPointLights + 1][2][2]{};
+    std::string compileError;
     GLint flatViewProj = -1, flatTex = -1, flatMode = -1;
     GLint skyInvViewProj = -1, skyCamPos = -1, skyTop = -1, skyHorizon = -1, skyBottom = -1;
     GLuint instanceBuffer = 0;
@@ -247,28 +267,32 @@ struct GlRenderBackend::Impl {
     explicit Impl(Window& w) : window(w) {}
 
     bool Init(std::string& error);
+    MeshProgram* UseMesh(const RenderFrame& f, const CameraView& v, bool textured);
     void Release();
     void FreeReleased();
     GpuMesh& MeshFor(const Mesh& m);
     GLuint TextureFor(const Texture2D* t);
     void BindInstanceAttributes(std::size_t firstInstance);
-    void SetLighting(const LightingState& l, const CameraView& v);
     void DrawView(const RenderFrame& f, const CameraView& v);
     void DrawSky(const CameraView& v);
-    void DrawOpaque(const std::vector<DrawItem>& items);
-    void DrawBlendedItem(const DrawItem& d, std::size_t instance);
+    void DrawOpaque(const RenderFrame& f, const CameraView& v);
+    void DrawBlendedItem(const RenderFrame& f, const CameraView& v, const DrawItem& d, std::size_t instance);
     void DrawOverlay(const OverlayList& o);
 };
 
 bool GlRenderBackend::Impl::Init(std::string& error) {
-    meshProgram = Link(kMeshVs, kMeshFs, error);
     flatProgram = Link(kFlatVs, kFlatFs, error);
     skyProgram = Link(kSkyVs, kSkyFs, error);
-    if (!meshProgram || !flatProgram || !skyProgram) return false;
-    const auto u = [&](const char* n) { return glGetUniformLocation(meshProgram, n); };
-    mu = {u("uViewProj"),  u("uTex"),     u("uLit"),       u("uHasSun"),     u("uSunDir"),      u("uSunColor"),
-          u("uAmbSky"),    u("uAmbEquator"), u("uAmbGround"), u("uPointCount"), u("uPointPos"), u("uPointColor"),
-          u("uCamPos"),    u("uFogMode"), u("uFogColor"),  u("uFogParams")};
+    if (!flatProgram || !skyProgram) return false;
+    // The most used variant up front, so that a broken driver shows at start.
+    LightingState none;
+    CameraView probe;
+    RenderFrame f;
+    f.lighting = none;
+    if (!UseMesh(f, probe, false)) {
+        error = compileError;
+        return false;
+    }
     flatViewProj = glGetUniformLocation(flatProgram, "uViewProj");
     flatTex = glGetUniformLocation(flatProgram, "uTex");
     flatMode = glGetUniformLocation(flatProgram, "uMode");
@@ -318,7 +342,10 @@ void GlRenderBackend::Impl::Release() {
     glDeleteBuffers(5, buffers);
     const GLuint vaos[] = {dynVao, overlayVao, emptyVao};
     glDeleteVertexArrays(3, vaos);
-    glDeleteProgram(meshProgram);
+    for (auto& byPoints : meshPrograms)
+        for (auto& byFog : byPoints)
+            for (MeshProgram& p : byFog)
+                if (p.program) glDeleteProgram(p.program);
     glDeleteProgram(flatProgram);
     glDeleteProgram(skyProgram);
 }
@@ -412,32 +439,64 @@ void GlRenderBackend::Impl::BindInstanceAttributes(std::size_t first) {
                               reinterpret_cast<void*>(base + a * 4 * sizeof(float)));
 }
 
-void GlRenderBackend::Impl::SetLighting(const LightingState& l, const CameraView& v) {
-    glUniform1i(mu.hasSun, l.hasSun ? 1 : 0);
-    glUniform3f(mu.sunDir, l.sunDirection.x, l.sunDirection.y, l.sunDirection.z);
-    glUniform3f(mu.sunColor, l.sunColor.r, l.sunColor.g, l.sunColor.b);
-    glUniform3f(mu.ambSky, l.ambientSky.r, l.ambientSky.g, l.ambientSky.b);
-    glUniform3f(mu.ambEquator, l.ambientEquator.r, l.ambientEquator.g, l.ambientEquator.b);
-    glUniform3f(mu.ambGround, l.ambientGround.r, l.ambientGround.g, l.ambientGround.b);
-    float pos[16] = {}, col[12] = {};
-    const int n = std::min<int>(static_cast<int>(l.points.size()), LightingState::kMaxPointLights);
-    for (int i = 0; i < n; ++i) {
-        const PointLightState& p = l.points[static_cast<std::size_t>(i)];
-        pos[i * 4] = p.position.x, pos[i * 4 + 1] = p.position.y, pos[i * 4 + 2] = p.position.z, pos[i * 4 + 3] = p.range;
-        col[i * 3] = p.color.r, col[i * 3 + 1] = p.color.g, col[i * 3 + 2] = p.color.b;
+GlRenderBackend::Impl::MeshProgram* GlRenderBackend::Impl::UseMesh(const RenderFrame& f, const CameraView& v,
+                                                                  bool textured) {
+    const LightingState& l = f.lighting;
+    const int points = std::min<int>(static_cast<int>(l.points.size()), LightingState::kMaxPointLights);
+    MeshProgram& p = meshPrograms[points][l.fog ? 1 : 0][textured ? 1 : 0];
+    if (!p.program) {
+        const std::string prefix = "#version 330 core\n#define POINTS " + std::to_string(points) + "\n#define FOG " +
+                                   (l.fog ? "1" : "0") + "\n#define TEXTURED " + (textured ? "1" : "0") + "\n";
+        p.program = Link(kMeshVs, kMeshFs, compileError, prefix);
+        if (!p.program) {
+            Debug::LogError("OpenGL: mesh shader failed: {0}", compileError);
+            return nullptr;
+        }
+        const auto u = [&](const char* n) { return glGetUniformLocation(p.program, n); };
+        p.viewProj = u("uViewProj"), p.tex = u("uTex"), p.lit = u("uLit"), p.hasSun = u("uHasSun");
+        p.sunDir = u("uSunDir"), p.sunColor = u("uSunColor"), p.ambSky = u("uAmbSky");
+        p.ambEquator = u("uAmbEquator"), p.ambGround = u("uAmbGround"), p.pointPos = u("uPointPos");
+        p.pointColor = u("uPointColor"), p.camPos = u("uCamPos"), p.fogMode = u("uFogMode");
+        p.fogColor = u("uFogColor"), p.fogParams = u("uFogParams");
     }
-    glUniform1i(mu.pointCount, n);
-    glUniform4fv(mu.pointPos, 4, pos);
-    glUniform3fv(mu.pointColor, 4, col);
-    glUniform3f(mu.camPos, v.position.x, v.position.y, v.position.z);
-    glUniform1i(mu.fogMode, l.fog ? l.fogMode : -1);
-    glUniform3f(mu.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
-    glUniform3f(mu.fogParams, l.fogDensity, l.fogStart, l.fogEnd);
+    glUseProgram(p.program);
+    if (p.viewStamp == viewStamp) return &p;
+    // First use in this view: the camera and the lighting.
+    p.viewStamp = viewStamp;
+    const Matrix4x4 vp = v.projection * v.view;
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform1i(p.tex, 0);
+    glUniform1i(p.hasSun, l.hasSun ? 1 : 0);
+    glUniform3f(p.sunDir, l.sunDirection.x, l.sunDirection.y, l.sunDirection.z);
+    glUniform3f(p.sunColor, l.sunColor.r, l.sunColor.g, l.sunColor.b);
+    glUniform3f(p.ambSky, l.ambientSky.r, l.ambientSky.g, l.ambientSky.b);
+    glUniform3f(p.ambEquator, l.ambientEquator.r, l.ambientEquator.g, l.ambientEquator.b);
+    glUniform3f(p.ambGround, l.ambientGround.r, l.ambientGround.g, l.ambientGround.b);
+    if (points > 0) {
+        float pos[4 * LightingState::kMaxPointLights] = {}, col[3 * LightingState::kMaxPointLights] = {};
+        for (int i = 0; i < points; ++i) {
+            const PointLightState& pl = l.points[static_cast<std::size_t>(i)];
+            pos[i * 4] = pl.position.x, pos[i * 4 + 1] = pl.position.y, pos[i * 4 + 2] = pl.position.z;
+            pos[i * 4 + 3] = pl.range;
+            col[i * 3] = pl.color.r, col[i * 3 + 1] = pl.color.g, col[i * 3 + 2] = pl.color.b;
+        }
+        glUniform4fv(p.pointPos, points, pos);
+        glUniform3fv(p.pointColor, points, col);
+    }
+    glUniform3f(p.camPos, v.position.x, v.position.y, v.position.z);
+    glUniform1i(p.fogMode, l.fogMode);
+    glUniform3f(p.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
+    glUniform3f(p.fogParams, l.fogDensity, l.fogStart, l.fogEnd);
+    return &p;
 }
 
+// Drawn after the opaque meshes at the far plane, so only the pixels they left uncovered are shaded.
 void GlRenderBackend::Impl::DrawSky(const CameraView& v) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
     glUseProgram(skyProgram);
     const Matrix4x4 inv = glm::inverse(v.projection * v.view);
     glUniformMatrix4fv(skyInvViewProj, 1, GL_FALSE, glm::value_ptr(inv));
@@ -448,10 +507,12 @@ void GlRenderBackend::Impl::DrawSky(const CameraView& v) {
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
+    glDepthMask(GL_TRUE);
 }
 
 // Runs of the same mesh, texture and lighting go out as one instanced draw.
-void GlRenderBackend::Impl::DrawOpaque(const std::vector<DrawItem>& items) {
+void GlRenderBackend::Impl::DrawOpaque(const RenderFrame& f, const CameraView& v) {
+    const std::vector<DrawItem>& items = v.opaque;
     std::size_t i = 0;
     while (i < items.size()) {
         const DrawItem& first = items[i];
@@ -461,20 +522,28 @@ void GlRenderBackend::Impl::DrawOpaque(const std::vector<DrawItem>& items) {
         while (j < items.size() && items[j].mesh == first.mesh && items[j].material->mainTexture().get() == tex &&
                items[j].material->lit() == lit)
             ++j;
-        GpuMesh& gm = MeshFor(*first.mesh);
-        glBindVertexArray(gm.vao);
-        BindInstanceAttributes(i);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, TextureFor(tex));
-        glUniform1i(mu.lit, lit ? 1 : 0);
-        glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
-        ++drawCalls;
+        if (MeshProgram* p = UseMesh(f, v, tex != nullptr)) {
+            GpuMesh& gm = MeshFor(*first.mesh);
+            glBindVertexArray(gm.vao);
+            BindInstanceAttributes(i);
+            if (tex) {
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, TextureFor(tex));
+            }
+            glUniform1i(p->lit, lit ? 1 : 0);
+            glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+            ++drawCalls;
+        }
         i = j;
     }
 }
 
-void GlRenderBackend::Impl::DrawBlendedItem(const DrawItem& d, std::size_t instance) {
+void GlRenderBackend::Impl::DrawBlendedItem(const RenderFrame& f, const CameraView& v, const DrawItem& d,
+                                            std::size_t instance) {
     const Material& mat = *d.material;
+    const Texture2D* tex = mat.mainTexture().get();
+    MeshProgram* p = UseMesh(f, v, tex != nullptr);
+    if (!p) return;
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(ToGl(mat.srcBlend()), ToGl(mat.dstBlend()));
@@ -482,14 +551,17 @@ void GlRenderBackend::Impl::DrawBlendedItem(const DrawItem& d, std::size_t insta
     GpuMesh& gm = MeshFor(*d.mesh);
     glBindVertexArray(gm.vao);
     BindInstanceAttributes(instance);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(mat.mainTexture().get()));
-    glUniform1i(mu.lit, mat.lit() ? 1 : 0);
+    if (tex) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, TextureFor(tex));
+    }
+    glUniform1i(p->lit, mat.lit() ? 1 : 0);
     glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr, 1);
     ++drawCalls;
 }
 
 void GlRenderBackend::Impl::DrawView(const RenderFrame& f, const CameraView& v) {
+    ++viewStamp;
     glViewport(v.x, v.y, v.width, v.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(v.x, v.y, v.width, v.height);
@@ -504,9 +576,7 @@ void GlRenderBackend::Impl::DrawView(const RenderFrame& f, const CameraView& v) 
     }
     if (clear) glClear(clear);
     glDisable(GL_SCISSOR_TEST);
-    if (v.sky.draw) DrawSky(v);
 
-    const Matrix4x4 vp = v.projection * v.view;
     // Every mesh instance of the view in one upload: opaque first, then the blended ones.
     instances.clear();
     const auto add = [&](const DrawItem& d) {
@@ -526,15 +596,12 @@ void GlRenderBackend::Impl::DrawView(const RenderFrame& f, const CameraView& v) 
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
                      GL_STREAM_DRAW);
-        glUseProgram(meshProgram);
-        glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, glm::value_ptr(vp));
-        glUniform1i(mu.tex, 0);
-        SetLighting(f.lighting, v);
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
         glEnable(GL_CULL_FACE);
-        DrawOpaque(v.opaque);
+        DrawOpaque(f, v);
     }
+    if (v.sky.draw) DrawSky(v);
 
     if (!v.vertices.empty()) {
         glBindVertexArray(dynVao);
@@ -546,22 +613,20 @@ void GlRenderBackend::Impl::DrawView(const RenderFrame& f, const CameraView& v) 
                      v.indices.data(), GL_STREAM_DRAW);
     }
     // Blended: meshes and strips interleaved far to near.
-    int program = 0;
+    const Matrix4x4 vp = v.projection * v.view;
+    bool flat = false;
     for (const BlendedEntry& e : v.blended) {
         if (!e.dynamic) {
-            if (program != 1) {
-                glUseProgram(meshProgram);
-                program = 1;
-            }
-            DrawBlendedItem(v.blendedItems[e.index], v.opaque.size() + e.index);
+            DrawBlendedItem(f, v, v.blendedItems[e.index], v.opaque.size() + e.index);
+            flat = false;
             continue;
         }
         const DynamicBatch& b = v.batches[e.index];
-        if (program != 2) {
+        if (!flat) {
             glUseProgram(flatProgram);
             glUniformMatrix4fv(flatViewProj, 1, GL_FALSE, glm::value_ptr(vp));
             glUniform1i(flatTex, 0);
-            program = 2;
+            flat = true;
         }
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
@@ -573,7 +638,7 @@ void GlRenderBackend::Impl::DrawView(const RenderFrame& f, const CameraView& v) 
         glBindVertexArray(dynVao);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
-        glUniform1i(flatMode, b.mode == BatchMode::DistanceFieldText ? 1 : 0);
+        glUniform1i(flatMode, b.mode == BatchMode::DistanceFieldText ? 1 : b.texture ? 0 : 2);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::size_t>(b.firstIndex) * sizeof(std::uint32_t)));
         ++drawCalls;
@@ -614,7 +679,7 @@ void GlRenderBackend::Impl::DrawOverlay(const OverlayList& o) {
         }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureFor(c.texture));
-        glUniform1i(flatMode, c.mode == BatchMode::DistanceFieldText ? 1 : 0);
+        glUniform1i(flatMode, c.mode == BatchMode::DistanceFieldText ? 1 : c.texture ? 0 : 2);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::size_t>(c.firstIndex) * sizeof(std::uint32_t)));
         ++drawCalls;
@@ -681,5 +746,7 @@ bool GlRenderBackend::Capture(Image& out) {
 void GlRenderBackend::Present() { impl_->window.Swap(); }
 
 int GlRenderBackend::lastDrawCalls() const { return impl_->drawCalls; }
+
+void GlRenderBackend::Finish() { glFinish(); }
 
 } // namespace engine

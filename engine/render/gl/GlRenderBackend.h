@@ -23,6 +23,8 @@ public:
 
     // Draw calls issued in the last frame (for the benchmark).
     int lastDrawCalls() const;
+    // Waits until the GPU has drawn everything (for timing).
+    void Finish();
 
 private:
     explicit GlRenderBackend(Window& window);

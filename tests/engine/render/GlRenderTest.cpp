@@ -24,7 +24,7 @@ const Rect kButtonRect{170, 800, 200, 90};
 // The screen size is process-wide: put it back for the tests that follow.
 struct ScreenGuard {
     int w = Screen::width(), h = Screen::height();
-    ~ScreenGuard() { Screen::SetSize(w, h); }
+    ~ScreenGuard() { Screen::SetResolution(w, h); }
 };
 
 void BuildFixture() {

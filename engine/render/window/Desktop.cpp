@@ -1,0 +1,104 @@
+#include "engine/render/window/Desktop.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+namespace engine {
+
+std::unique_ptr<Desktop> Desktop::Open(World& world, const WindowOptions& options, std::string& error) {
+    std::unique_ptr<Desktop> d(new Desktop(world));
+    d->window_ = Window::Open(options, error);
+    if (!d->window_) return nullptr;
+    auto backend = GlRenderBackend::Create(*d->window_, error);
+    if (!backend) return nullptr;
+    d->backend_ = backend.get();
+    int w = 0, h = 0;
+    d->window_->DrawableSize(w, h);
+    Screen::SetResolution(w, h);
+    RenderSystem& rs = world.Get<RenderSystem>();
+    rs.SetBackend(std::move(backend));
+    d->eventHook_ = world.AddHook(FramePhase::EarlyUpdate, -1000, [p = d.get()] { p->PumpEvents(); });
+    d->afterRender_ = rs.AddAfterRender([p = d.get()] { p->AfterRender(); });
+    return d;
+}
+
+Desktop::~Desktop() {
+    world_.RemoveHook(eventHook_);
+    if (auto* rs = world_.Find<RenderSystem>()) {
+        rs->RemoveAfterRender(afterRender_);
+        // The backend's GL objects go before the context does.
+        if (backend_) rs->SetBackend(nullptr);
+    }
+}
+
+void Desktop::ScreenshotAt(std::string path, double atSeconds, std::function<void(bool)> done) {
+    pending_ = std::make_unique<Pending>(Pending{std::move(path), atSeconds, std::move(done)});
+}
+
+void Desktop::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: world_.RequestQuit(); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                int w = 0, h = 0;
+                window_->DrawableSize(w, h);
+                Screen::SetResolution(w, h);
+                break;
+            }
+            case SDL_WINDOWEVENT_FOCUS_GAINED: world_.SendFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: world_.SendFocus(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED: world_.SendPause(true); break;
+            case SDL_WINDOWEVENT_RESTORED: world_.SendPause(false); break;
+            default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.scancode == SDL_SCANCODE_F12 && !e.key.repeat) keyShot_ = true;
+            break;
+        default: break;
+        }
+    }
+}
+
+namespace {
+std::string TimestampedName() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[64];
+    std::strftime(buf, sizeof buf, "ninefold-%Y%m%d-%H%M%S.png", &tm);
+    return buf;
+}
+} // namespace
+
+void Desktop::AfterRender() {
+    if (keyShot_) {
+        keyShot_ = false;
+        std::error_code ec;
+        const std::string folder = screenshotFolder.empty() ? "." : screenshotFolder;
+        std::filesystem::create_directories(folder, ec);
+        Image img;
+        const std::string path = folder + "/" + TimestampedName();
+        if (backend_->Capture(img) && WritePng(path, img)) Debug::Log("Screenshot saved to {0}", path);
+    }
+    if (pending_ && world_.time().unscaledTime + 1e-9 >= pending_->at) {
+        const auto p = std::move(pending_);
+        Image img;
+        const bool ok = backend_->Capture(img) && WritePng(p->path, img);
+        if (p->done) p->done(ok);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/render/window/Window.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class World;
+class GlRenderBackend;
+
+// The game on a desktop: the window, its OpenGL backend in the render system, and the SDL event pump that
+// runs at the start of every frame (quit, resize, focus, keys, mouse). F12 saves a screenshot.
+class Desktop {
+public:
+    static std::unique_ptr<Desktop> Open(World& world, const WindowOptions& options, std::string& error);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // Saves the next frame drawn once `atSeconds` of real game time have passed as a PNG, then calls
+    // `done(ok)`.
+    void ScreenshotAt(std::string path, double atSeconds, std::function<void(bool)> done = {});
+    // Where F12 puts its pictures.
+    std::string screenshotFolder;
+
+    Window& window() { return *window_; }
+    GlRenderBackend& backend() { return *backend_; }
+
+private:
+    Desktop(World& world) : world_(world) {}
+    void PumpEvents();
+    void AfterRender();
+
+    World& world_;
+    std::unique_ptr<Window> window_;
+    GlRenderBackend* backend_ = nullptr; // owned by the render system
+    int eventHook_ = 0, afterRender_ = 0;
+    struct Pending {
+        std::string path;
+        double at = 0;
+        std::function<void(bool)> done;
+    };
+    std::unique_ptr<Pending> pending_;
+    bool keyShot_ = false;
+};
+
+} // namespace engine
