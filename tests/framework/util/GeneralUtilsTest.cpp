@@ -33,11 +33,11 @@ TEST(DeviceUtils, TabletNeedsASquareAndLargeScreen) {
     for (const Case& c : cases)
         EXPECT_EQ(DeviceUtils::GetDeviceType(c.w, c.h, c.dpi), c.type) << c.w << "x" << c.h;
 
-    engine::Screen::SetSize(1536, 2048);
+    engine::Screen::SetResolution(1536, 2048);
     engine::Screen::SetDpi(256.f);
     EXPECT_NEAR(DeviceUtils::DeviceDiagonalSizeInInches(), 10.f, 1e-4f);
     EXPECT_EQ(DeviceUtils::GetDeviceType(), DeviceType::Tablet);
-    engine::Screen::SetSize(1080, 1920);
+    engine::Screen::SetResolution(1080, 1920);
     engine::Screen::SetDpi(420.f);
 }
 
