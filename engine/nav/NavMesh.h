@@ -21,7 +21,7 @@ public:
     static bool CalculatePath(const Vector3& sourcePosition, const Vector3& targetPosition, int areaMask,
                               NavMeshPath& path);
     // Walks the mesh surface from `sourcePosition` toward `targetPosition`; true (with the wall in `hit`)
-    // when an edge of the mesh stops it first.
+    // when an edge of the mesh stops it first. A source off every mesh counts as blocked where it stands.
     static bool Raycast(const Vector3& sourcePosition, const Vector3& targetPosition, NavMeshHit& hit,
                         int areaMask);
 
