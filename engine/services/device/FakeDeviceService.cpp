@@ -9,19 +9,19 @@ FakeDeviceService::FakeDeviceService() {
 
 int FakeDeviceService::screenWidth() const {
     script.Call("screenWidth");
-    return profile.screenWidth;
+    return width;
 }
 int FakeDeviceService::screenHeight() const {
     script.Call("screenHeight");
-    return profile.screenHeight;
+    return height;
 }
 float FakeDeviceService::dpi() const {
     script.Call("dpi");
-    return profile.dpi;
+    return dotsPerInch;
 }
 float FakeDeviceService::density() const {
     script.Call("density");
-    return profile.density();
+    return dotsPerInch / 160.f;
 }
 std::string FakeDeviceService::regionName() const {
     script.Call("regionName");

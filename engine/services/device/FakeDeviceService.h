@@ -5,9 +5,12 @@
 
 namespace engine {
 
-// A device for tests: answers from `profile` and records every question in `script`.
+// A device for tests: answers from its fields and `profile`, and records every question in `script`.
 class FakeDeviceService final : public DeviceService {
 public:
+    int width = 1080;
+    int height = 1920;
+    float dotsPerInch = 420.f;
     DeviceProfile profile;
     mutable FakeScript script;
 

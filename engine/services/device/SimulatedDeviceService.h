@@ -4,17 +4,18 @@
 
 namespace engine {
 
-// The device as the simulation reports it: whatever `profile` says. The window sets the screen size.
+// The device as the simulation reports it: the screen is the engine's Screen (the window keeps it up to
+// date), everything else is whatever `profile` says.
 class SimulatedDeviceService final : public DeviceService {
 public:
     SimulatedDeviceService();
 
     DeviceProfile profile;
 
-    int screenWidth() const override { return profile.screenWidth; }
-    int screenHeight() const override { return profile.screenHeight; }
-    float dpi() const override { return profile.dpi; }
-    float density() const override { return profile.density(); }
+    int screenWidth() const override;
+    int screenHeight() const override;
+    float dpi() const override;
+    float density() const override;
     std::string regionName() const override { return profile.regionName; }
     std::string regionEnglishName() const override { return profile.regionEnglishName; }
     std::string cultureName() const override { return profile.cultureName; }
