@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialTweens.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Harness.h"
@@ -129,4 +130,29 @@ TEST(FontTest, MeasuresAndDecodes) {
     std::string cut = "\xE2\x82"; // a three-byte sequence cut short
     i = 0;
     EXPECT_EQ(Font::NextCodepoint(cut, i), U'\uFFFD');
+}
+
+TEST(MaterialTweenTest, FadesAndColoursOverTime) {
+    engine::testing::Harness h; // 60 frames a second
+    GameObject* stair = CreatePrimitive(PrimitiveType::Cube, "Stair");
+    auto* r = stair->GetComponent<MeshRenderer>();
+    r->material()->SetColor({1, 0.5f, 0, 1});
+    auto mat = r->sharedMaterial();
+    bool done = false;
+    DOFade(mat, 0.f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    DOFloat(mat, 0.f, "_Arc2", 1.f).SetEase(Ease::Linear);
+    h.StepSeconds(0.25);
+    EXPECT_NEAR(mat->color().a, 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(mat->color().g, 0.5f); // only the alpha moves
+    h.StepSeconds(0.3);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(mat->color().a, 0.f);
+
+    // A material that goes away mid-tween is left alone.
+    DOColor(mat, Color::red(), 1.f);
+    const std::weak_ptr<Material> gone = mat;
+    mat.reset();
+    Object::Destroy(stair);
+    h.Step(120);
+    EXPECT_TRUE(gone.expired());
 }
