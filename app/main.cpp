@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         WindowOptions win;
         win.width = opt.windowWidth;
         win.height = opt.windowHeight;
-        desktop = Desktop::Open(world, win, error);
+        desktop = Desktop::Open(world, win, error, !screenshot); // a screenshot runs faster than sound
         if (!desktop) {
             std::fprintf(stderr, "ninefold: %s (use --headless to play without a window)\n", error.c_str());
             return 1;

@@ -116,7 +116,7 @@ void BM_Frame500PrimitivesAndUi(benchmark::State& state) {
     engine::testing::Harness h;
     WindowOptions wo;
     wo.title = "render bench";
-    auto desktop = Desktop::Open(h.world(), wo, error);
+    auto desktop = Desktop::Open(h.world(), wo, error, false);
     if (!desktop) {
         state.SkipWithError(error.c_str());
         return;

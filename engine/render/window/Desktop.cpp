@@ -1,5 +1,7 @@
 #include "engine/render/window/Desktop.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -14,7 +16,7 @@
 
 namespace engine {
 
-std::unique_ptr<Desktop> Desktop::Open(World& world, const WindowOptions& options, std::string& error) {
+std::unique_ptr<Desktop> Desktop::Open(World& world, const WindowOptions& options, std::string& error, bool sound) {
     std::unique_ptr<Desktop> d(new Desktop(world));
     d->window_ = Window::Open(options, error);
     if (!d->window_) return nullptr;
@@ -28,6 +30,11 @@ std::unique_ptr<Desktop> Desktop::Open(World& world, const WindowOptions& option
     rs.SetBackend(std::move(backend));
     d->eventHook_ = world.AddHook(FramePhase::EarlyUpdate, -1000, [p = d.get()] { p->PumpEvents(); });
     d->afterRender_ = rs.AddAfterRender([p = d.get()] { p->AfterRender(); });
+    if (sound) {
+        std::string why;
+        if (auto audio = SdlAudioBackend::Open(why)) world.Get<AudioSystem>().SetBackend(std::move(audio));
+        else Debug::LogWarning("Playing without sound: {0}", why);
+    }
     return d;
 }
 

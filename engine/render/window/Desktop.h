@@ -10,11 +10,13 @@ namespace engine {
 class World;
 class GlRenderBackend;
 
-// The game on a desktop: the window, its OpenGL backend in the render system, and the SDL event pump that
-// runs at the start of every frame (quit, resize, focus, keys, mouse). F12 saves a screenshot.
+// The game on a desktop: the window, its OpenGL backend in the render system, the sound card in the audio
+// system (when there is one), and the SDL event pump that runs at the start of every frame (quit, resize,
+// focus, keys, mouse). F12 saves a screenshot.
 class Desktop {
 public:
-    static std::unique_ptr<Desktop> Open(World& world, const WindowOptions& options, std::string& error);
+    static std::unique_ptr<Desktop> Open(World& world, const WindowOptions& options, std::string& error,
+                                         bool sound = true);
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
