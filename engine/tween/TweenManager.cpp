@@ -202,6 +202,10 @@ void TweenManager::Update() {
         });
         dirty_ = false;
     }
+    // Callback changes still waiting (made from a setter, or on a tween that died meanwhile).
+    for (DeferredCallback& c : deferred_)
+        if (TweenData* d = Resolve(c.id)) d->cb().*c.which = std::move(c.fn);
+    deferred_.clear();
     Reclaim();
 }
 

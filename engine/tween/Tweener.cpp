@@ -15,11 +15,19 @@ void FromValue(TweenId id, TweenValueType type, const Vector4& value, bool setIm
     if (!d) return;
     const bool sameKind = d->valueType == type || (type == TweenValueType::Int && d->valueType == TweenValueType::Float) ||
                           (type == TweenValueType::Float && d->valueType == TweenValueType::Int);
-    if (!sameKind) {
+    Vector4 v = value;
+    // A single-axis move or scale, or an alpha fade, takes a plain number for its one channel.
+    int axis = -1;
+    if (d->axisMask == 1 || d->axisMask == 2 || d->axisMask == 4 || d->axisMask == 8)
+        axis = d->axisMask == 1 ? 0 : (d->axisMask == 2 ? 1 : (d->axisMask == 4 ? 2 : 3));
+    if (!sameKind && type == TweenValueType::Float && axis >= 0) {
+        v = Vector4(0.f);
+        v[axis] = value.x;
+    } else if (!sameKind) {
         Debug::LogError("Tweener.From: the value's type does not match the tween's");
         return;
     }
-    TweenManager::Current()->ApplyFrom(*d, &value, relative, setImmediately);
+    TweenManager::Current()->ApplyFrom(*d, &v, relative, setImmediately);
 }
 
 } // namespace

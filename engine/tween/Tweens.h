@@ -6,5 +6,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweener.h"

@@ -176,6 +176,16 @@ TEST_F(TweenTest, FromRelativeAndSpeedBased) {
     EXPECT_FLOAT_EQ(o->localPosition().x, 3.f);
     h.StepSeconds(0.5);
     ExpectVec(tr->localScale(), Vector3(1));
+
+    // One axis or an alpha takes a plain number.
+    DOLocalMoveY(tr, 0.f, 1.f).From(5.f);
+    EXPECT_EQ(tr->localPosition().y, 5.f);
+    Color c = Color::white();
+    DOTween::ToAlpha([&] { return c; }, [&](Color v) { c = v; }, 1.f, 1.f).From(0.f);
+    EXPECT_EQ(c, (Color{1, 1, 1, 0}));
+    h.StepSeconds(1.0);
+    EXPECT_EQ(tr->localPosition().y, 0.f);
+    EXPECT_EQ(c.a, 1.f);
 }
 
 TEST_F(TweenTest, RotationModes) {
