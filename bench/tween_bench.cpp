@@ -20,8 +20,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace engine;
 
@@ -34,11 +38,13 @@ void BM_Advance10kTransformTweens(benchmark::State& state) {
     engine::testing::Harness h;
     for (int i = 0; i < kTweens; ++i) {
         Transform* t = GameObject::Create("T")->transform();
-        DOLocalMove(t, Vector3(static_cast<float>(i), 1, 2), 1.f + (i % 7) * 0.1f).SetLoops(-1, LoopType::Yoyo);
+        DOLocalMove(t, Vector3(static_cast<float>(i), 1, 2), 1.f + (i % 7) * 0.1f)
+            .SetLoops(-1, LoopType::Yoyo);
     }
     h.Step(); // every tween started
     TweenManager& m = World::Current().Get<TweenManager>();
-    for (auto _ : state) m.Update();
+    for (auto _ : state)
+        m.Update();
     state.SetItemsProcessed(state.iterations() * kTweens);
 }
 BENCHMARK(BM_Advance10kTransformTweens)->Unit(benchmark::kMicrosecond);
@@ -53,7 +59,8 @@ void BM_Advance10kGenericTweens(benchmark::State& state) {
     }
     h.Step();
     TweenManager& m = World::Current().Get<TweenManager>();
-    for (auto _ : state) m.Update();
+    for (auto _ : state)
+        m.Update();
     benchmark::DoNotOptimize(values.data());
     state.SetItemsProcessed(state.iterations() * kTweens);
 }
@@ -61,11 +68,23 @@ BENCHMARK(BM_Advance10kGenericTweens)->Unit(benchmark::kMicrosecond);
 
 std::shared_ptr<AnimatorController> FigureController() {
     auto c = std::make_shared<AnimatorController>("Figure");
-    c->AddBool("isMove").AddBool("isJump").AddTrigger("Dead").AddTrigger("Idle").AddFloat("run_state").AddBool("win");
-    for (int i = 0; i < 16; ++i) c->AddBool("extra" + std::to_string(i));
+    c->AddBool("isMove")
+        .AddBool("isJump")
+        .AddTrigger("Dead")
+        .AddTrigger("Idle")
+        .AddFloat("run_state")
+        .AddBool("win");
+    for (int i = 0; i < 16; ++i)
+        c->AddBool("extra" + std::to_string(i));
     AnimatorControllerLayer& base = c->AddLayer("Base Layer");
-    base.AddState("Idle", 1.f, true).AddTransition("Run").When("isMove", AnimatorConditionMode::If).Duration(0.1f);
-    base.AddState("Run", 0.8f, true).AddEvent(0.5f, "Step").AddTransition("Idle").When("isMove", AnimatorConditionMode::IfNot);
+    base.AddState("Idle", 1.f, true)
+        .AddTransition("Run")
+        .When("isMove", AnimatorConditionMode::If)
+        .Duration(0.1f);
+    base.AddState("Run", 0.8f, true)
+        .AddEvent(0.5f, "Step")
+        .AddTransition("Idle")
+        .When("isMove", AnimatorConditionMode::IfNot);
     base.AddState("Die", 1.f, false);
     base.AddAnyStateTransition("Die").When("Dead", AnimatorConditionMode::If).Duration(0.1f);
     c->AddLayer("Carry").AddState("Empty");
@@ -105,9 +124,10 @@ void BM_Update1kAnimators(benchmark::State& state) {
     }
     h.Step();
     const long before = g_allocations.load();
-    for (auto _ : state) h.Step();
-    state.counters["allocations/frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+    for (auto _ : state)
+        h.Step();
+    state.counters["allocations/frame"] = benchmark::Counter(
+        static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Update1kAnimators)->Unit(benchmark::kMicrosecond);
 

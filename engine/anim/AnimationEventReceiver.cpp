@@ -16,7 +16,8 @@ bool AnimationEventReceiver::ReceiveAnimationEvent(const AnimationEventInfo& e) 
 }
 
 bool AnimationEventReceiver::HandlesAnimationEvent(std::string_view functionName) const {
-    return std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.name == functionName; });
+    return std::any_of(handlers_.begin(), handlers_.end(),
+                       [&](const Handler& h) { return h.name == functionName; });
 }
 
 void AnimationEventReceiver::AddAnimationEvent(std::string functionName, std::function<void()> handler) {

@@ -16,8 +16,8 @@ namespace engine {
 //       }
 //   };
 //
-// When a state's timeline passes an event, every receiver on the animator's object with a handler of that name
-// is called (in component order), as a message would be.
+// When a state's timeline passes an event, every receiver on the animator's object with a handler of that
+// name is called (in component order), as a message would be.
 class AnimationEventReceiver {
 public:
     virtual ~AnimationEventReceiver() = default;

@@ -29,7 +29,9 @@ AnimatorSystem* System() {
 
 } // namespace
 
-Animator::Animator(std::shared_ptr<AnimatorController> controller) { SetController(std::move(controller)); }
+Animator::Animator(std::shared_ptr<AnimatorController> controller) {
+    SetController(std::move(controller));
+}
 
 Animator::~Animator() {
     if (World* w = World::TryCurrent())
@@ -88,8 +90,8 @@ void Animator::Warn(int hash, std::string_view name, const char* problem) const 
         auto it = HashNames().find(hash);
         shown = it != HashNames().end() ? it->second : "Hash " + std::to_string(hash);
     }
-    Debug::LogWarning("Animator on '{0}': parameter '{1}' {2}", gameObject() ? gameObject()->name : std::string("?"),
-                      shown, problem);
+    Debug::LogWarning("Animator on '{0}': parameter '{1}' {2}",
+                      gameObject() ? gameObject()->name : std::string("?"), shown, problem);
 }
 
 int Animator::Param(int hash, std::string_view name, PT want, bool boolLike) const {
@@ -105,62 +107,86 @@ int Animator::Param(int hash, std::string_view name, PT want, bool boolLike) con
     const PT type = controller_->parameters()[static_cast<std::size_t>(i)].type;
     const bool ok = boolLike ? (type == PT::Bool || type == PT::Trigger) : type == want;
     if (!ok) {
-        Warn(hash, name, boolLike ? "is not a Bool or Trigger." : (want == PT::Float ? "is not a Float." : "is not an Int."));
+        Warn(hash, name,
+             boolLike ? "is not a Bool or Trigger."
+                      : (want == PT::Float ? "is not a Float." : "is not an Int."));
         return -1;
     }
     return i;
 }
 
+Animator::Value* Animator::Slot(int hash, std::string_view name, PT want, bool boolLike) {
+    const int i = Param(hash, name, want, boolLike);
+    return i >= 0 ? &values_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+const Animator::Value* Animator::Slot(int hash, std::string_view name, PT want, bool boolLike) const {
+    const int i = Param(hash, name, want, boolLike);
+    return i >= 0 ? &values_[static_cast<std::size_t>(i)] : nullptr;
+}
+
 void Animator::SetFloat(int id, float v) {
-    if (int i = Param(id, {}, PT::Float, false); i >= 0) values_[static_cast<std::size_t>(i)].f = v;
+    if (Value* s = Slot(id, {}, PT::Float, false)) s->f = v;
 }
 void Animator::SetFloat(std::string_view n, float v) {
-    if (int i = Param(AnimatorHash(n), n, PT::Float, false); i >= 0) values_[static_cast<std::size_t>(i)].f = v;
+    if (Value* s = Slot(AnimatorHash(n), n, PT::Float, false)) s->f = v;
 }
 float Animator::GetFloat(int id) const {
-    const int i = Param(id, {}, PT::Float, false);
-    return i >= 0 ? values_[static_cast<std::size_t>(i)].f : 0.f;
+    const Value* s = Slot(id, {}, PT::Float, false);
+    return s ? s->f : 0.f;
 }
 float Animator::GetFloat(std::string_view n) const {
-    const int i = Param(AnimatorHash(n), n, PT::Float, false);
-    return i >= 0 ? values_[static_cast<std::size_t>(i)].f : 0.f;
+    const Value* s = Slot(AnimatorHash(n), n, PT::Float, false);
+    return s ? s->f : 0.f;
 }
 void Animator::SetInteger(int id, int v) {
-    if (int i = Param(id, {}, PT::Int, false); i >= 0) values_[static_cast<std::size_t>(i)].i = v;
+    if (Value* s = Slot(id, {}, PT::Int, false)) s->i = v;
 }
 void Animator::SetInteger(std::string_view n, int v) {
-    if (int i = Param(AnimatorHash(n), n, PT::Int, false); i >= 0) values_[static_cast<std::size_t>(i)].i = v;
+    if (Value* s = Slot(AnimatorHash(n), n, PT::Int, false)) s->i = v;
 }
 int Animator::GetInteger(int id) const {
-    const int i = Param(id, {}, PT::Int, false);
-    return i >= 0 ? values_[static_cast<std::size_t>(i)].i : 0;
+    const Value* s = Slot(id, {}, PT::Int, false);
+    return s ? s->i : 0;
 }
 int Animator::GetInteger(std::string_view n) const {
-    const int i = Param(AnimatorHash(n), n, PT::Int, false);
-    return i >= 0 ? values_[static_cast<std::size_t>(i)].i : 0;
+    const Value* s = Slot(AnimatorHash(n), n, PT::Int, false);
+    return s ? s->i : 0;
 }
 void Animator::SetBool(int id, bool v) {
-    if (int i = Param(id, {}, PT::Bool, true); i >= 0) values_[static_cast<std::size_t>(i)].b = v;
+    if (Value* s = Slot(id, {}, PT::Bool, true)) s->b = v;
 }
 void Animator::SetBool(std::string_view n, bool v) {
-    if (int i = Param(AnimatorHash(n), n, PT::Bool, true); i >= 0) values_[static_cast<std::size_t>(i)].b = v;
+    if (Value* s = Slot(AnimatorHash(n), n, PT::Bool, true)) s->b = v;
 }
 bool Animator::GetBool(int id) const {
-    const int i = Param(id, {}, PT::Bool, true);
-    return i >= 0 && values_[static_cast<std::size_t>(i)].b;
+    const Value* s = Slot(id, {}, PT::Bool, true);
+    return s && s->b;
 }
 bool Animator::GetBool(std::string_view n) const {
-    const int i = Param(AnimatorHash(n), n, PT::Bool, true);
-    return i >= 0 && values_[static_cast<std::size_t>(i)].b;
+    const Value* s = Slot(AnimatorHash(n), n, PT::Bool, true);
+    return s && s->b;
 }
-void Animator::SetTrigger(int id) { SetBool(id, true); }
-void Animator::SetTrigger(std::string_view n) { SetBool(n, true); }
-void Animator::ResetTrigger(int id) { SetBool(id, false); }
-void Animator::ResetTrigger(std::string_view n) { SetBool(n, false); }
+void Animator::SetTrigger(int id) {
+    SetBool(id, true);
+}
+void Animator::SetTrigger(std::string_view n) {
+    SetBool(n, true);
+}
+void Animator::ResetTrigger(int id) {
+    SetBool(id, false);
+}
+void Animator::ResetTrigger(std::string_view n) {
+    SetBool(n, false);
+}
 
-bool Animator::HasParameter(int id) const { return controller_ && controller_->FindParameter(id) >= 0; }
+bool Animator::HasParameter(int id) const {
+    return controller_ && controller_->FindParameter(id) >= 0;
+}
 
-int Animator::parameterCount() const { return controller_ ? static_cast<int>(controller_->parameters().size()) : 0; }
+int Animator::parameterCount() const {
+    return controller_ ? static_cast<int>(controller_->parameters().size()) : 0;
+}
 
 const AnimatorControllerParameter& Animator::GetParameter(int index) const {
     return controller_->parameters().at(static_cast<std::size_t>(index));
@@ -173,8 +199,8 @@ bool Animator::LayerOk(int layer) const {
     const int key = AnimatorHash("#layer") ^ layer;
     if (std::find(warned_.begin(), warned_.end(), key) == warned_.end()) {
         warned_.push_back(key);
-        Debug::LogWarning("Animator on '{0}': invalid layer index {1}", gameObject() ? gameObject()->name : std::string("?"),
-                          layer);
+        Debug::LogWarning("Animator on '{0}': invalid layer index {1}",
+                          gameObject() ? gameObject()->name : std::string("?"), layer);
     }
     return false;
 }
@@ -184,10 +210,17 @@ std::string_view Animator::GetLayerName(int layer) const {
     return controller_->layers()[static_cast<std::size_t>(layer)].name;
 }
 
-int Animator::GetLayerIndex(std::string_view name) const { return controller_ ? controller_->FindLayer(name) : -1; }
+int Animator::GetLayerIndex(std::string_view name) const {
+    return controller_ ? controller_->FindLayer(name) : -1;
+}
 
 float Animator::GetLayerWeight(int layer) const {
     return LayerOk(layer) ? layers_[static_cast<std::size_t>(layer)].weight : 0.f;
+}
+
+float Animator::GetBlendWeight(int layer) const {
+    if (!LayerOk(layer)) return 0.f;
+    return layer == 0 ? 1.f : std::clamp(layers_[static_cast<std::size_t>(layer)].weight, 0.f, 1.f);
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
@@ -198,7 +231,11 @@ void Animator::SetLayerWeight(int layer, float weight) {
 
 int Animator::FindLayerOf(int hash, int layer) const {
     if (!controller_) return -1;
-    if (layer >= 0) return layer < layerCount() && controller_->layers()[static_cast<std::size_t>(layer)].FindState(hash) >= 0 ? layer : -1;
+    if (layer >= 0)
+        return layer < layerCount() &&
+                       controller_->layers()[static_cast<std::size_t>(layer)].FindState(hash) >= 0
+                   ? layer
+                   : -1;
     for (int i = 0; i < layerCount(); ++i)
         if (controller_->layers()[static_cast<std::size_t>(i)].FindState(hash) >= 0) return i;
     return -1;
@@ -290,7 +327,8 @@ void Animator::Begin(Layer& l, int dest, float seconds, float offset) {
 AnimatorStateInfo Animator::Info(int li, int state, float time) const {
     AnimatorStateInfo info;
     if (!controller_ || state < 0) return info;
-    const AnimatorState& s = controller_->layers()[static_cast<std::size_t>(li)].states[static_cast<std::size_t>(state)];
+    const AnimatorState& s =
+        controller_->layers()[static_cast<std::size_t>(li)].states[static_cast<std::size_t>(state)];
     info.shortNameHash = s.nameHash;
     info.fullPathHash = s.fullPathHash;
     info.tagHash = AnimatorHash(s.tag);
@@ -352,11 +390,20 @@ bool Animator::Conditions(const AnimatorStateTransition& t) const {
         case PT::Int: {
             const float f = static_cast<float>(v.i);
             switch (c.mode) {
-            case AnimatorConditionMode::Greater: if (!(f > c.threshold)) return false; break;
-            case AnimatorConditionMode::Less: if (!(f < c.threshold)) return false; break;
-            case AnimatorConditionMode::Equals: if (v.i != static_cast<int>(c.threshold)) return false; break;
-            case AnimatorConditionMode::NotEqual: if (v.i == static_cast<int>(c.threshold)) return false; break;
-            default: return false;
+            case AnimatorConditionMode::Greater:
+                if (!(f > c.threshold)) return false;
+                break;
+            case AnimatorConditionMode::Less:
+                if (!(f < c.threshold)) return false;
+                break;
+            case AnimatorConditionMode::Equals:
+                if (v.i != static_cast<int>(c.threshold)) return false;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                if (v.i == static_cast<int>(c.threshold)) return false;
+                break;
+            default:
+                return false;
             }
             break;
         }
@@ -368,7 +415,8 @@ bool Animator::Conditions(const AnimatorStateTransition& t) const {
 void Animator::Consume(const AnimatorStateTransition& t) {
     for (const AnimatorCondition& c : t.conditions) {
         const auto pi = static_cast<std::size_t>(c.parameterIndex);
-        if (controller_->parameters()[pi].type == PT::Trigger && c.mode == AnimatorConditionMode::If) values_[pi].b = false;
+        if (controller_->parameters()[pi].type == PT::Trigger && c.mode == AnimatorConditionMode::If)
+            values_[pi].b = false;
     }
 }
 
@@ -414,16 +462,18 @@ bool Animator::Dispatch(const AnimationEventInfo& e) {
     }
     if (!handled && std::find(unhandled_.begin(), unhandled_.end(), e.functionName) == unhandled_.end()) {
         unhandled_.push_back(e.functionName);
-        Debug::LogWarning("AnimationEvent '{0}' on '{1}' has no receiver! Are you missing a component?", e.functionName,
-                          go->name);
+        Debug::LogWarning("AnimationEvent '{0}' on '{1}' has no receiver! Are you missing a component?",
+                          e.functionName, go->name);
     }
     return true;
 }
 
 bool Animator::FireEvents(int li, int state, float prev, float now, bool fresh) {
     if (!fireEvents || now <= prev) return true;
-    if (li > 0 && layers_[static_cast<std::size_t>(li)].weight <= 0.f) return true; // a silent layer fires nothing
-    const AnimatorState* s = &controller_->layers()[static_cast<std::size_t>(li)].states[static_cast<std::size_t>(state)];
+    if (li > 0 && layers_[static_cast<std::size_t>(li)].weight <= 0.f)
+        return true; // a silent layer fires nothing
+    const AnimatorState* s =
+        &controller_->layers()[static_cast<std::size_t>(li)].states[static_cast<std::size_t>(state)];
     if (s->events.empty()) return true;
     // A state just entered also fires the events at its start time.
     const float from = fresh ? prev - 1e-6f : prev;

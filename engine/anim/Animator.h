@@ -67,21 +67,26 @@ public:
     int GetLayerIndex(std::string_view name) const;
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
+    // The weight blending uses: the stored one clamped to [0, 1]; the base layer always counts fully.
+    float GetBlendWeight(int layer) const;
 
     // --- states. Play and CrossFade act at once; a layer of -1 means the first layer that has the state.
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
     void Play(int stateHash, int layer = -1, float normalizedTime = kKeepTime);
     void CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer = -1,
                    float normalizedTimeOffset = 0.f);
-    void CrossFade(int stateHash, float normalizedTransitionDuration, int layer = -1, float normalizedTimeOffset = 0.f);
-    void CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer = -1, float normalizedTimeOffset = 0.f);
+    void CrossFade(int stateHash, float normalizedTransitionDuration, int layer = -1,
+                   float normalizedTimeOffset = 0.f);
+    void CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer = -1,
+                              float normalizedTimeOffset = 0.f);
     void CrossFadeInFixedTime(int stateHash, float seconds, int layer = -1, float normalizedTimeOffset = 0.f);
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const; // empty (hash 0) outside a transition
     bool IsInTransition(int layer) const;
     bool HasState(int layer, int stateHash) const;
 
-    // Advances by `deltaTime` seconds (before `speed`). The engine calls it every frame for enabled animators.
+    // Advances by `deltaTime` seconds (before `speed`). The engine calls it every frame for enabled
+    // animators.
     void Update(float deltaTime);
     // Back to the default states, weights and parameter values.
     void Rebind();
@@ -98,7 +103,7 @@ private:
     };
     struct Layer {
         int state = -1;
-        float time = 0.f; // normalised
+        float time = 0.f;  // normalised
         bool fresh = true; // entered and not yet advanced: events at its start time still fire
         int next = -1;
         float nextTime = 0.f;
@@ -109,6 +114,9 @@ private:
     };
 
     int Param(int hash, std::string_view name, AnimatorControllerParameterType want, bool boolLike) const;
+    Value* Slot(int hash, std::string_view name, AnimatorControllerParameterType want, bool boolLike);
+    const Value* Slot(int hash, std::string_view name, AnimatorControllerParameterType want,
+                      bool boolLike) const;
     void Warn(int hash, std::string_view name, const char* problem) const;
     bool LayerOk(int layer) const;
     bool Conditions(const AnimatorStateTransition& t) const;
@@ -124,7 +132,7 @@ private:
     std::shared_ptr<AnimatorController> controller_;
     std::vector<Value> values_;
     std::vector<Layer> layers_;
-    mutable std::vector<int> warned_; // hashes already warned about
+    mutable std::vector<int> warned_;    // hashes already warned about
     std::vector<std::string> unhandled_; // event names already reported without receiver
     int bindings_ = 0;                   // bumped by Rebind, so an update interrupted by one stops
     bool bound_ = false;

@@ -166,20 +166,22 @@ void ResolveTransitions(std::deque<AnimatorStateTransition>& list, const Animato
         it->destinationIndex = layer.FindState(AnimatorHash(it->destination));
         bool ok = it->destinationIndex >= 0;
         if (!ok)
-            Debug::LogError("Animator controller '{0}': transition from '{1}' goes to unknown state '{2}'", c.name(),
-                            from, it->destination);
+            Debug::LogError("Animator controller '{0}': transition from '{1}' goes to unknown state '{2}'",
+                            c.name(), from, it->destination);
         for (AnimatorCondition& cond : it->conditions) {
             cond.parameterIndex = c.FindParameter(AnimatorHash(cond.parameter));
             if (cond.parameterIndex < 0) {
-                Debug::LogError("Animator controller '{0}': transition from '{1}' tests unknown parameter '{2}'",
-                                c.name(), from, cond.parameter);
+                Debug::LogError(
+                    "Animator controller '{0}': transition from '{1}' tests unknown parameter '{2}'",
+                    c.name(), from, cond.parameter);
                 ok = false;
             }
         }
         if (ok && !it->hasExitTime && it->conditions.empty())
-            Debug::LogWarning("Animator controller '{0}': transition from '{1}' to '{2}' has neither conditions nor "
-                              "exit time and fires at once",
-                              c.name(), from, it->destination);
+            Debug::LogWarning(
+                "Animator controller '{0}': transition from '{1}' to '{2}' has neither conditions nor "
+                "exit time and fires at once",
+                c.name(), from, it->destination);
         it = ok ? it + 1 : list.erase(it);
     }
 }
@@ -187,14 +189,17 @@ void ResolveTransitions(std::deque<AnimatorStateTransition>& list, const Animato
 } // namespace
 
 void AnimatorController::Resolve() {
-    for (AnimatorControllerParameter& p : parameters_) p.nameHash = AnimatorHash(p.name);
+    for (AnimatorControllerParameter& p : parameters_)
+        p.nameHash = AnimatorHash(p.name);
     byHash_.clear();
     for (std::size_t i = 0; i < parameters_.size(); ++i) {
         const int h = parameters_[i].nameHash;
-        const bool duplicate = std::any_of(byHash_.begin(), byHash_.end(), [h](auto& e) { return e.first == h; });
+        const bool duplicate =
+            std::any_of(byHash_.begin(), byHash_.end(), [h](auto& e) { return e.first == h; });
         if (duplicate) {
-            Debug::LogError("Animator controller '{0}': parameter '{1}' is declared twice; the first one is used",
-                            name_, parameters_[i].name);
+            Debug::LogError(
+                "Animator controller '{0}': parameter '{1}' is declared twice; the first one is used", name_,
+                parameters_[i].name);
             continue;
         }
         byHash_.emplace_back(h, static_cast<int>(i));
@@ -209,12 +214,14 @@ void AnimatorController::Resolve() {
         if (!layer.defaultState.empty()) {
             const int i = layer.FindState(AnimatorHash(layer.defaultState));
             if (i < 0)
-                Debug::LogError("Animator controller '{0}': layer '{1}' starts in unknown state '{2}'; the first "
-                                "state is used",
-                                name_, layer.name, layer.defaultState);
+                Debug::LogError(
+                    "Animator controller '{0}': layer '{1}' starts in unknown state '{2}'; the first "
+                    "state is used",
+                    name_, layer.name, layer.defaultState);
             layer.defaultStateIndex = std::max(0, i);
         }
-        for (AnimatorState& s : layer.states) ResolveTransitions(s.transitions, layer, *this, s.name);
+        for (AnimatorState& s : layer.states)
+            ResolveTransitions(s.transitions, layer, *this, s.name);
         ResolveTransitions(layer.anyStateTransitions, layer, *this, "Any State");
     }
     resolved_ = true;
@@ -233,7 +240,8 @@ struct Reader {
         failed = true;
     }
 
-    template <class T> bool Get(const json& obj, const char* key, const std::string& where, T& out, bool required) {
+    template <class T>
+    bool Get(const json& obj, const char* key, const std::string& where, T& out, bool required) {
         auto it = obj.find(key);
         if (it == obj.end()) {
             if (required) Fail(where + "." + key, "missing");
@@ -250,22 +258,34 @@ struct Reader {
 };
 
 bool ParseType(const std::string& s, AnimatorControllerParameterType& t) {
-    if (s == "Float") t = AnimatorControllerParameterType::Float;
-    else if (s == "Int") t = AnimatorControllerParameterType::Int;
-    else if (s == "Bool") t = AnimatorControllerParameterType::Bool;
-    else if (s == "Trigger") t = AnimatorControllerParameterType::Trigger;
-    else return false;
+    if (s == "Float")
+        t = AnimatorControllerParameterType::Float;
+    else if (s == "Int")
+        t = AnimatorControllerParameterType::Int;
+    else if (s == "Bool")
+        t = AnimatorControllerParameterType::Bool;
+    else if (s == "Trigger")
+        t = AnimatorControllerParameterType::Trigger;
+    else
+        return false;
     return true;
 }
 
 bool ParseMode(const std::string& s, AnimatorConditionMode& m) {
-    if (s == "If") m = AnimatorConditionMode::If;
-    else if (s == "IfNot") m = AnimatorConditionMode::IfNot;
-    else if (s == "Greater") m = AnimatorConditionMode::Greater;
-    else if (s == "Less") m = AnimatorConditionMode::Less;
-    else if (s == "Equals") m = AnimatorConditionMode::Equals;
-    else if (s == "NotEqual") m = AnimatorConditionMode::NotEqual;
-    else return false;
+    if (s == "If")
+        m = AnimatorConditionMode::If;
+    else if (s == "IfNot")
+        m = AnimatorConditionMode::IfNot;
+    else if (s == "Greater")
+        m = AnimatorConditionMode::Greater;
+    else if (s == "Less")
+        m = AnimatorConditionMode::Less;
+    else if (s == "Equals")
+        m = AnimatorConditionMode::Equals;
+    else if (s == "NotEqual")
+        m = AnimatorConditionMode::NotEqual;
+    else
+        return false;
     return true;
 }
 
@@ -324,7 +344,8 @@ void ReadTransitions(Reader& r, const json& obj, const char* key, const std::str
 
 } // namespace
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text, std::string_view source) {
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text,
+                                                                 std::string_view source) {
     Reader r{std::string(source)};
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
@@ -341,7 +362,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
             const std::string w = "parameters[" + std::to_string(i) + "]";
             const json& p = (*ps)[i];
             std::string pname, type;
-            if (!p.is_object() || !r.Get(p, "name", w, pname, true) || !r.Get(p, "type", w, type, true)) continue;
+            if (!p.is_object() || !r.Get(p, "name", w, pname, true) || !r.Get(p, "type", w, type, true))
+                continue;
             AnimatorControllerParameterType t;
             if (!ParseType(type, t)) {
                 r.Fail(w + ".type", "unknown type '" + type + "'");
@@ -351,9 +373,15 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
             AnimatorControllerParameter& added = c->parameters_.back();
             if (p.contains("default")) {
                 switch (t) {
-                case AnimatorControllerParameterType::Float: r.Get(p, "default", w, added.defaultFloat, false); break;
-                case AnimatorControllerParameterType::Int: r.Get(p, "default", w, added.defaultInt, false); break;
-                default: r.Get(p, "default", w, added.defaultBool, false); break;
+                case AnimatorControllerParameterType::Float:
+                    r.Get(p, "default", w, added.defaultFloat, false);
+                    break;
+                case AnimatorControllerParameterType::Int:
+                    r.Get(p, "default", w, added.defaultInt, false);
+                    break;
+                default:
+                    r.Get(p, "default", w, added.defaultBool, false);
+                    break;
                 }
             }
         }

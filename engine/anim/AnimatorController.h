@@ -75,7 +75,7 @@ struct AnimatorState {
     int nameHash = 0;
     int fullPathHash = 0; // hash of "Layer.State"
     std::string tag;
-    float length = 1.f;   // seconds of one cycle; 0 or less counts as 1
+    float length = 1.f; // seconds of one cycle; 0 or less counts as 1
     bool loop = false;
     float speed = 1.f;
     std::vector<AnimationEventInfo> events;
@@ -93,7 +93,7 @@ struct AnimatorControllerLayer {
     float defaultWeight = 0.f; // the base layer always starts at 1
     std::deque<AnimatorState> states;
     std::deque<AnimatorStateTransition> anyStateTransitions;
-    std::string defaultState; // empty: the first state
+    std::string defaultState;  // empty: the first state
     int defaultStateIndex = 0; // resolved
 
     AnimatorState& AddState(std::string name, float length = 1.f, bool loop = false);
@@ -102,12 +102,13 @@ struct AnimatorControllerLayer {
     int FindState(int nameHash) const;
 };
 
-// Authored animator data: parameters and layers of states with their transitions and event timelines. Built in
-// C++ (AddParameter / AddLayer / AddState / AddTransition...) or read from JSON, then shared by every animator
-// that plays it. References returned by the Add calls stay valid while more are added.
+// Authored animator data: parameters and layers of states with their transitions and event timelines. Built
+// in C++ (AddParameter / AddLayer / AddState / AddTransition...) or read from JSON, then shared by every
+// animator that plays it. References returned by the Add calls stay valid while more are added.
 //
 // JSON:
-// { "parameters": [ {"name": "isMove", "type": "Bool", "default": false}, {"name": "Dead", "type": "Trigger"} ],
+// { "parameters": [ {"name": "isMove", "type": "Bool", "default": false}, {"name": "Dead", "type": "Trigger"}
+// ],
 //   "layers": [ { "name": "Base Layer", "weight": 1, "defaultState": "Idle",
 //     "states": [ { "name": "Idle", "length": 1.0, "loop": true, "speed": 1, "tag": "",
 //                   "events": [ {"time": 0.5, "function": "Step", "float": 0, "int": 0, "string": ""} ],
@@ -120,8 +121,8 @@ public:
     explicit AnimatorController(std::string name = "Controller");
 
     // Reads a controller; malformed input is reported against `source` and its field, and gives null.
-    // Smaller faults (a transition to a missing state, a condition on a missing parameter) are reported and the
-    // offending piece is left out.
+    // Smaller faults (a transition to a missing state, a condition on a missing parameter) are reported and
+    // the offending piece is left out.
     static std::shared_ptr<AnimatorController> FromJson(std::string_view text, std::string_view source);
     static std::shared_ptr<AnimatorController> Load(const std::string& path);
 

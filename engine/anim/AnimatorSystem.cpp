@@ -11,7 +11,9 @@ AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
     hookId_ = world_.AddHook(FramePhase::Tweens, 100, [this] { Update(); });
 }
 
-AnimatorSystem::~AnimatorSystem() { world_.RemoveHook(hookId_); }
+AnimatorSystem::~AnimatorSystem() {
+    world_.RemoveHook(hookId_);
+}
 
 void AnimatorSystem::Add(Animator* a) {
     if (std::find(live_.begin(), live_.end(), a) == live_.end()) live_.emplace_back(a);

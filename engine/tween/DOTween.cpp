@@ -24,8 +24,8 @@ engine::Sequence DOTween::Sequence() {
 }
 
 Tweener DOTween::MakeCustom(TweenValueType type, std::function<Vector4()> getter,
-                            std::function<void(const Vector4&)> setter, const Vector4& endValue, float duration,
-                            std::uint8_t axisMask) {
+                            std::function<void(const Vector4&)> setter, const Vector4& endValue,
+                            float duration, std::uint8_t axisMask) {
     TweenManager* m = Manager();
     if (!m) return {};
     const TweenId id = m->Create(false);
@@ -50,78 +50,62 @@ Tweener DOTween::ToAlpha(std::function<Color()> getter, std::function<void(Color
     }
     return MakeCustom(
         TweenValueType::Color, [g = std::move(getter)] { return Traits::Pack(g()); },
-        [s = std::move(setter)](const Vector4& v) { s(Traits::Unpack(v)); }, Vector4(0, 0, 0, endAlpha), duration,
-        static_cast<std::uint8_t>(AxisConstraint::W));
+        [s = std::move(setter)](const Vector4& v) { s(Traits::Unpack(v)); }, Vector4(0, 0, 0, endAlpha),
+        duration, static_cast<std::uint8_t>(AxisConstraint::W));
 }
+
+namespace {
+
+// Acts through the running World's manager; without one there is nothing to act on.
+template <class R, class Fn> R OnManager(R none, Fn&& fn) {
+    TweenManager* m = TweenManager::Current();
+    return m ? fn(*m) : none;
+}
+
+} // namespace
 
 int DOTween::Kill(const TweenFilter& f, bool complete) {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->KillWhere(f, complete) : 0;
+    return OnManager(0, [&](TweenManager& m) { return m.KillWhere(f, complete); });
 }
-
 int DOTween::KillAll(bool complete) {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->KillAll(complete) : 0;
+    return OnManager(0, [&](TweenManager& m) { return m.KillAll(complete); });
 }
-
 int DOTween::Pause(const TweenFilter& f) {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->PauseWhere(&f) : 0;
+    return OnManager(0, [&](TweenManager& m) { return m.PauseWhere(&f); });
 }
-
 int DOTween::PauseAll() {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->PauseWhere(nullptr) : 0;
+    return OnManager(0, [&](TweenManager& m) { return m.PauseWhere(nullptr); });
 }
-
 int DOTween::Play(const TweenFilter& f) {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->PlayWhere(&f) : 0;
+    return OnManager(0, [&](TweenManager& m) { return m.PlayWhere(&f); });
 }
-
 int DOTween::PlayAll() {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->PlayWhere(nullptr) : 0;
+    return OnManager(0, [&](TweenManager& m) { return m.PlayWhere(nullptr); });
 }
-
 int DOTween::TogglePause(const TweenFilter& f) {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->TogglePauseWhere(&f) : 0;
+    return OnManager(0, [&](TweenManager& m) { return m.TogglePauseWhere(&f); });
 }
-
 int DOTween::Restart(const TweenFilter& f, bool includeDelay) {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->RestartWhere(&f, includeDelay) : 0;
+    return OnManager(0, [&](TweenManager& m) { return m.RestartWhere(&f, includeDelay); });
 }
-
 int DOTween::Complete(const TweenFilter& f) {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->CompleteWhere(&f) : 0;
+    return OnManager(0, [&](TweenManager& m) { return m.CompleteWhere(&f); });
 }
-
 int DOTween::CompleteAll() {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->CompleteWhere(nullptr) : 0;
+    return OnManager(0, [&](TweenManager& m) { return m.CompleteWhere(nullptr); });
 }
-
 bool DOTween::IsTweening(const TweenFilter& f, bool alsoCheckIfIsPlaying) {
-    TweenManager* m = TweenManager::Current();
-    return m && m->IsTweening(f, alsoCheckIfIsPlaying);
+    return OnManager(false, [&](TweenManager& m) { return m.IsTweening(f, alsoCheckIfIsPlaying); });
 }
-
 int DOTween::TotalActiveTweens() {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->TotalActiveTweens() : 0;
+    return OnManager(0, [](TweenManager& m) { return m.TotalActiveTweens(); });
 }
-
 int DOTween::TotalPlayingTweens() {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->TotalPlayingTweens() : 0;
+    return OnManager(0, [](TweenManager& m) { return m.TotalPlayingTweens(); });
 }
 
 float DOTween::timeScale() {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->timeScale : 1.f;
+    return OnManager(1.f, [](TweenManager& m) { return m.timeScale; });
 }
 
 void DOTween::SetTimeScale(float scale) {
@@ -129,12 +113,12 @@ void DOTween::SetTimeScale(float scale) {
 }
 
 Ease DOTween::defaultEaseType() {
-    TweenManager* m = TweenManager::Current();
-    return m ? m->defaultEaseType : Ease::OutQuad;
+    return OnManager(Ease::OutQuad, [](TweenManager& m) { return m.defaultEaseType; });
 }
 
 void DOTween::SetDefaultEaseType(Ease ease) {
-    if (TweenManager* m = Manager()) m->defaultEaseType = (ease == Ease::Unset || ease == Ease::Custom) ? Ease::OutQuad : ease;
+    if (TweenManager* m = Manager())
+        m->defaultEaseType = (ease == Ease::Unset || ease == Ease::Custom) ? Ease::OutQuad : ease;
 }
 
 void DOTween::SetDefaultAutoKill(bool autoKill) {

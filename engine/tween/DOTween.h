@@ -13,8 +13,8 @@ namespace engine {
 // The tween library's entry points: generic tweens, sequences, and control of tweens by id or target.
 //
 //   DOTween::To([this] { return fill; }, [this](float v) { SetFill(v); }, 1.f, 0.5f).SetTarget(this);
-//   DOTween::To(getter, setter, endValue, duration) works for float, int (whole values, half to even), Vector2,
-//   Vector3, Vector4, Color and Quaternion (spherical): the type is the getter's return type.
+//   DOTween::To(getter, setter, endValue, duration) works for float, int (whole values, half to even),
+//   Vector2, Vector3, Vector4, Color and Quaternion (spherical): the type is the getter's return type.
 //   DOTween::Kill("UIElementLoopAnimations");  DOTween::Kill(transform);  DOTween::Pause(42);
 //
 // `target` arguments: a tween bound with SetTarget(obj) (the transform shortcuts bind their transform).
@@ -26,7 +26,8 @@ public:
     static Tweener To(Getter&& getter, Setter&& setter, std::decay_t<std::invoke_result_t<Getter&>> endValue,
                       float duration) {
         using T = std::decay_t<std::invoke_result_t<Getter&>>;
-        static_assert(detail::IsTweenable<T>::value, "DOTween::To: float, int, Vector2/3/4, Color or Quaternion");
+        static_assert(detail::IsTweenable<T>::value,
+                      "DOTween::To: float, int, Vector2/3/4, Color or Quaternion");
         using Traits = detail::TweenValueTraits<T>;
         return MakeCustom(
             Traits::type, [g = std::forward<Getter>(getter)]() mutable { return Traits::Pack(g()); },
@@ -63,8 +64,8 @@ public:
 
     // The building block of the shortcuts: a value tween over a getter and setter.
     static Tweener MakeCustom(detail::TweenValueType type, std::function<Vector4()> getter,
-                              std::function<void(const Vector4&)> setter, const Vector4& endValue, float duration,
-                              std::uint8_t axisMask);
+                              std::function<void(const Vector4&)> setter, const Vector4& endValue,
+                              float duration, std::uint8_t axisMask);
 };
 
 } // namespace engine

@@ -25,7 +25,9 @@ float OutBounce(float t) {
     return 7.5625f * t * t + 0.984375f;
 }
 
-float InBounce(float t) { return 1.f - OutBounce(1.f - t); }
+float InBounce(float t) {
+    return 1.f - OutBounce(1.f - t);
+}
 
 // Amplitude below 1 cannot reach the end value, so it is raised to 1 as the classic formulas do.
 float ElasticPhase(float amplitude, float period, float& a) {
@@ -38,11 +40,11 @@ float ElasticPhase(float amplitude, float period, float& a) {
 }
 
 constexpr std::array<std::string_view, 33> kNames = {
-    "Unset",     "Linear",     "InSine",       "OutSine",   "InOutSine",  "InQuad",       "OutQuad",
-    "InOutQuad", "InCubic",    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",     "InOutQuart",
-    "InQuint",   "OutQuint",   "InOutQuint",   "InExpo",    "OutExpo",    "InOutExpo",    "InCirc",
-    "OutCirc",   "InOutCirc",  "InElastic",    "OutElastic", "InOutElastic", "InBack",    "OutBack",
-    "InOutBack", "InBounce",   "OutBounce",    "InOutBounce", "Custom"};
+    "Unset",     "Linear",    "InSine",     "OutSine",     "InOutSine",    "InQuad",    "OutQuad",
+    "InOutQuad", "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",      "OutQuart",  "InOutQuart",
+    "InQuint",   "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",      "InOutExpo", "InCirc",
+    "OutCirc",   "InOutCirc", "InElastic",  "OutElastic",  "InOutElastic", "InBack",    "OutBack",
+    "InOutBack", "InBounce",  "OutBounce",  "InOutBounce", "Custom"};
 
 } // namespace
 
@@ -52,18 +54,25 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
     switch (ease) {
     case Ease::Unset:
     case Ease::Custom:
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.f - std::cos(t * kHalfPi);
-    case Ease::OutSine: return std::sin(t * kHalfPi);
-    case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.f);
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return -t * (t - 2.f);
+    case Ease::Linear:
+        return t;
+    case Ease::InSine:
+        return 1.f - std::cos(t * kHalfPi);
+    case Ease::OutSine:
+        return std::sin(t * kHalfPi);
+    case Ease::InOutSine:
+        return -0.5f * (std::cos(kPi * t) - 1.f);
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return -t * (t - 2.f);
     case Ease::InOutQuad: {
         if (t < 0.5f) return 2.f * t * t;
         const float u = 2.f * t - 1.f;
         return -0.5f * (u * (u - 2.f) - 1.f);
     }
-    case Ease::InCubic: return t * t * t;
+    case Ease::InCubic:
+        return t * t * t;
     case Ease::OutCubic: {
         const float u = t - 1.f;
         return u * u * u + 1.f;
@@ -73,7 +82,8 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
         const float u = 2.f * t - 2.f;
         return 0.5f * (u * u * u + 2.f);
     }
-    case Ease::InQuart: return t * t * t * t;
+    case Ease::InQuart:
+        return t * t * t * t;
     case Ease::OutQuart: {
         const float u = t - 1.f;
         return -(u * u * u * u - 1.f);
@@ -83,7 +93,8 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
         const float u = 2.f * t - 2.f;
         return -0.5f * (u * u * u * u - 2.f);
     }
-    case Ease::InQuint: return t * t * t * t * t;
+    case Ease::InQuint:
+        return t * t * t * t * t;
     case Ease::OutQuint: {
         const float u = t - 1.f;
         return u * u * u * u * u + 1.f;
@@ -93,15 +104,18 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
         const float u = 2.f * t - 2.f;
         return 0.5f * (u * u * u * u * u + 2.f);
     }
-    case Ease::InExpo: return t <= 0.f ? 0.f : std::pow(2.f, 10.f * (t - 1.f));
-    case Ease::OutExpo: return t >= 1.f ? 1.f : 1.f - std::pow(2.f, -10.f * t);
+    case Ease::InExpo:
+        return t <= 0.f ? 0.f : std::pow(2.f, 10.f * (t - 1.f));
+    case Ease::OutExpo:
+        return t >= 1.f ? 1.f : 1.f - std::pow(2.f, -10.f * t);
     case Ease::InOutExpo: {
         if (t <= 0.f) return 0.f;
         if (t >= 1.f) return 1.f;
         if (t < 0.5f) return 0.5f * std::pow(2.f, 10.f * (2.f * t - 1.f));
         return 0.5f * (2.f - std::pow(2.f, -10.f * (2.f * t - 1.f)));
     }
-    case Ease::InCirc: return 1.f - std::sqrt(std::max(0.f, 1.f - t * t));
+    case Ease::InCirc:
+        return 1.f - std::sqrt(std::max(0.f, 1.f - t * t));
     case Ease::OutCirc: {
         const float u = t - 1.f;
         return std::sqrt(std::max(0.f, 1.f - u * u));
@@ -138,7 +152,8 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
         if (u < 0.f) return -0.5f * (a * std::pow(2.f, 10.f * u) * std::sin((u - phase) * kTwoPi / p));
         return a * std::pow(2.f, -10.f * u) * std::sin((u - phase) * kTwoPi / p) * 0.5f + 1.f;
     }
-    case Ease::InBack: return t * t * ((s + 1.f) * t - s);
+    case Ease::InBack:
+        return t * t * ((s + 1.f) * t - s);
     case Ease::OutBack: {
         const float u = t - 1.f;
         return u * u * ((s + 1.f) * u + s) + 1.f;
@@ -152,9 +167,12 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
         const float u = 2.f * t - 2.f;
         return 0.5f * (u * u * ((s2 + 1.f) * u + s2) + 2.f);
     }
-    case Ease::InBounce: return InBounce(t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return t < 0.5f ? InBounce(t * 2.f) * 0.5f : OutBounce(t * 2.f - 1.f) * 0.5f + 0.5f;
+    case Ease::InBounce:
+        return InBounce(t);
+    case Ease::OutBounce:
+        return OutBounce(t);
+    case Ease::InOutBounce:
+        return t < 0.5f ? InBounce(t * 2.f) * 0.5f : OutBounce(t * 2.f - 1.f) * 0.5f + 0.5f;
     }
     return t;
 }

@@ -14,7 +14,8 @@ void Add(TweenId seq, TweenId child, Mode mode, float at) {
 }
 
 void AddCallback(TweenId seq, Mode mode, float at, TweenCallback fn) {
-    if (TweenData* s = TweenManager::Lookup(seq)) TweenManager::Current()->InsertCallback(*s, mode, at, std::move(fn));
+    if (TweenData* s = TweenManager::Lookup(seq))
+        TweenManager::Current()->InsertCallback(*s, mode, at, std::move(fn));
 }
 
 void AddInterval(TweenId seq, bool prepend, float seconds) {

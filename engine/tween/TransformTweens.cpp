@@ -5,7 +5,6 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TweenManager.h"
 
-
 namespace engine {
 
 using detail::TweenChannel;
@@ -17,8 +16,8 @@ namespace {
 
 constexpr std::uint8_t kX = 1, kY = 2, kZ = 4;
 
-TweenData* NewTransformTween(TweenId& id, const char* what, Transform* t, TweenChannel channel, TweenShape shape,
-                             const Vector3& end, float duration) {
+TweenData* NewTransformTween(TweenId& id, const char* what, Transform* t, TweenChannel channel,
+                             TweenShape shape, const Vector3& end, float duration) {
     if (!t) {
         Debug::LogError("{0}: the transform is null", what);
         return nullptr;
@@ -49,7 +48,8 @@ Tweener Vec(const char* what, Transform* t, TweenChannel channel, const Vector3&
     return Tweener(id);
 }
 
-Tweener Rotate(const char* what, Transform* t, bool local, const Vector3& end, float duration, RotateMode mode) {
+Tweener Rotate(const char* what, Transform* t, bool local, const Vector3& end, float duration,
+               RotateMode mode) {
     const bool add = mode == RotateMode::WorldAxisAdd || mode == RotateMode::LocalAxisAdd;
     TweenChannel channel;
     if (add)
@@ -57,7 +57,8 @@ Tweener Rotate(const char* what, Transform* t, bool local, const Vector3& end, f
     else
         channel = local ? TweenChannel::LocalRotationEuler : TweenChannel::RotationEuler;
     TweenId id;
-    TweenData* d = NewTransformTween(id, what, t, channel, add ? TweenShape::AxisAdd : TweenShape::Lerp, end, duration);
+    TweenData* d =
+        NewTransformTween(id, what, t, channel, add ? TweenShape::AxisAdd : TweenShape::Lerp, end, duration);
     if (!d) return {};
     d->rotateMode = mode;
     return Tweener(id);
@@ -65,27 +66,29 @@ Tweener Rotate(const char* what, Transform* t, bool local, const Vector3& end, f
 
 Tweener RotateQuat(const char* what, Transform* t, bool local, const Quaternion& end, float duration) {
     TweenId id;
-    TweenData* d = NewTransformTween(id, what, t, local ? TweenChannel::LocalRotationQuat : TweenChannel::RotationQuat,
-                                     TweenShape::Slerp, Vector3(0.f), duration);
+    TweenData* d =
+        NewTransformTween(id, what, t, local ? TweenChannel::LocalRotationQuat : TweenChannel::RotationQuat,
+                          TweenShape::Slerp, Vector3(0.f), duration);
     if (!d) return {};
     d->valueType = TweenValueType::Quaternion;
     d->end = {end.x, end.y, end.z, end.w};
     return Tweener(id);
 }
 
-Tweener Jump(const char* what, Transform* t, bool local, const Vector3& end, float power, int jumps, float duration,
-             bool snapping) {
+Tweener Jump(const char* what, Transform* t, bool local, const Vector3& end, float power, int jumps,
+             float duration, bool snapping) {
     TweenId id;
-    TweenData* d = NewTransformTween(id, what, t, local ? TweenChannel::LocalPosition : TweenChannel::Position,
-                                     TweenShape::Jump, end, duration);
+    TweenData* d =
+        NewTransformTween(id, what, t, local ? TweenChannel::LocalPosition : TweenChannel::Position,
+                          TweenShape::Jump, end, duration);
     if (!d) return {};
     d->params = {power, static_cast<float>(std::max(1, jumps)), 0.f, 0.f};
     d->snapping = snapping;
     return Tweener(id);
 }
 
-Tweener Punch(const char* what, Transform* t, TweenChannel channel, const Vector3& punch, float duration, int vibrato,
-              float elasticity, bool snapping) {
+Tweener Punch(const char* what, Transform* t, TweenChannel channel, const Vector3& punch, float duration,
+              int vibrato, float elasticity, bool snapping) {
     TweenId id;
     TweenData* d = NewTransformTween(id, what, t, channel, TweenShape::Punch, punch, duration);
     if (!d) return {};
@@ -153,8 +156,12 @@ Tweener DOLocalRotateQuaternion(Transform* t, const Quaternion& q, float d) {
     return RotateQuat("DOLocalRotateQuaternion", t, true, q, d);
 }
 
-Tweener DOScale(Transform* t, const Vector3& v, float d) { return Vec("DOScale", t, TweenChannel::LocalScale, v, d); }
-Tweener DOScale(Transform* t, float v, float d) { return Vec("DOScale", t, TweenChannel::LocalScale, Vector3(v), d); }
+Tweener DOScale(Transform* t, const Vector3& v, float d) {
+    return Vec("DOScale", t, TweenChannel::LocalScale, v, d);
+}
+Tweener DOScale(Transform* t, float v, float d) {
+    return Vec("DOScale", t, TweenChannel::LocalScale, Vector3(v), d);
+}
 Tweener DOScaleX(Transform* t, float v, float d) {
     return Vec("DOScaleX", t, TweenChannel::LocalScale, {v, 0, 0}, d, kX);
 }
@@ -182,32 +189,49 @@ Tweener DOPunchScale(Transform* t, const Vector3& p, float d, int vibrato, float
     return Punch("DOPunchScale", t, TweenChannel::LocalScale, p, d, vibrato, elasticity, false);
 }
 
-Tweener DOShakePosition(Transform* t, float d, float s, int vibrato, float randomness, bool snap, bool fadeOut) {
-    return Shake("DOShakePosition", t, TweenChannel::LocalPosition, d, Vector3(s), vibrato, randomness, snap, fadeOut);
+Tweener DOShakePosition(Transform* t, float d, float s, int vibrato, float randomness, bool snap,
+                        bool fadeOut) {
+    return Shake("DOShakePosition", t, TweenChannel::LocalPosition, d, Vector3(s), vibrato, randomness, snap,
+                 fadeOut);
 }
 Tweener DOShakePosition(Transform* t, float d, const Vector3& s, int vibrato, float randomness, bool snap,
                         bool fadeOut) {
     return Shake("DOShakePosition", t, TweenChannel::LocalPosition, d, s, vibrato, randomness, snap, fadeOut);
 }
 Tweener DOShakeRotation(Transform* t, float d, float s, int vibrato, float randomness, bool fadeOut) {
-    return Shake("DOShakeRotation", t, TweenChannel::LocalRotationEuler, d, Vector3(s), vibrato, randomness, false,
+    return Shake("DOShakeRotation", t, TweenChannel::LocalRotationEuler, d, Vector3(s), vibrato, randomness,
+                 false, fadeOut);
+}
+Tweener DOShakeRotation(Transform* t, float d, const Vector3& s, int vibrato, float randomness,
+                        bool fadeOut) {
+    return Shake("DOShakeRotation", t, TweenChannel::LocalRotationEuler, d, s, vibrato, randomness, false,
                  fadeOut);
 }
-Tweener DOShakeRotation(Transform* t, float d, const Vector3& s, int vibrato, float randomness, bool fadeOut) {
-    return Shake("DOShakeRotation", t, TweenChannel::LocalRotationEuler, d, s, vibrato, randomness, false, fadeOut);
-}
 Tweener DOShakeScale(Transform* t, float d, float s, int vibrato, float randomness, bool fadeOut) {
-    return Shake("DOShakeScale", t, TweenChannel::LocalScale, d, Vector3(s), vibrato, randomness, false, fadeOut);
+    return Shake("DOShakeScale", t, TweenChannel::LocalScale, d, Vector3(s), vibrato, randomness, false,
+                 fadeOut);
 }
 Tweener DOShakeScale(Transform* t, float d, const Vector3& s, int vibrato, float randomness, bool fadeOut) {
     return Shake("DOShakeScale", t, TweenChannel::LocalScale, d, s, vibrato, randomness, false, fadeOut);
 }
 
-int DOKill(const Object* target, bool complete) { return target ? DOTween::Kill(target, complete) : 0; }
-int DOPause(const Object* target) { return target ? DOTween::Pause(target) : 0; }
-int DOPlay(const Object* target) { return target ? DOTween::Play(target) : 0; }
-int DORestart(const Object* target, bool includeDelay) { return target ? DOTween::Restart(target, includeDelay) : 0; }
-int DOComplete(const Object* target) { return target ? DOTween::Complete(target) : 0; }
-int DOTogglePause(const Object* target) { return target ? DOTween::TogglePause(target) : 0; }
+int DOKill(const Object* target, bool complete) {
+    return target ? DOTween::Kill(target, complete) : 0;
+}
+int DOPause(const Object* target) {
+    return target ? DOTween::Pause(target) : 0;
+}
+int DOPlay(const Object* target) {
+    return target ? DOTween::Play(target) : 0;
+}
+int DORestart(const Object* target, bool includeDelay) {
+    return target ? DOTween::Restart(target, includeDelay) : 0;
+}
+int DOComplete(const Object* target) {
+    return target ? DOTween::Complete(target) : 0;
+}
+int DOTogglePause(const Object* target) {
+    return target ? DOTween::TogglePause(target) : 0;
+}
 
 } // namespace engine

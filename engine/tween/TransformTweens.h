@@ -21,7 +21,8 @@ Tweener DOLocalMoveZ(Transform* t, float endValue, float duration, bool snapping
 // Euler angles in degrees. Fast takes the shortest way per axis; FastBeyond360 goes the whole way, so
 // (0, 0, 360) with Incremental loops is a steady spin.
 Tweener DORotate(Transform* t, const Vector3& endValue, float duration, RotateMode mode = RotateMode::Fast);
-Tweener DOLocalRotate(Transform* t, const Vector3& endValue, float duration, RotateMode mode = RotateMode::Fast);
+Tweener DOLocalRotate(Transform* t, const Vector3& endValue, float duration,
+                      RotateMode mode = RotateMode::Fast);
 Tweener DORotateQuaternion(Transform* t, const Quaternion& endValue, float duration);
 Tweener DOLocalRotateQuaternion(Transform* t, const Quaternion& endValue, float duration);
 
@@ -37,23 +38,25 @@ Tweener DOJump(Transform* t, const Vector3& endValue, float jumpPower, int numJu
 Tweener DOLocalJump(Transform* t, const Vector3& endValue, float jumpPower, int numJumps, float duration,
                     bool snapping = false);
 
-// Punches swing towards `punch` and back about the start, `vibrato` swings a second, overshooting backwards by
-// `elasticity` (0..1). Shakes jitter randomly (`randomness` in degrees, 0..180), fading out unless told not to.
-// Both end exactly where they started. Position ones act on the local position.
-Tweener DOPunchPosition(Transform* t, const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1.f,
-                        bool snapping = false);
-Tweener DOPunchRotation(Transform* t, const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1.f);
-Tweener DOPunchScale(Transform* t, const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1.f);
-Tweener DOShakePosition(Transform* t, float duration, float strength = 1.f, int vibrato = 10, float randomness = 90.f,
-                        bool snapping = false, bool fadeOut = true);
+// Punches swing towards `punch` and back about the start, `vibrato` swings a second, overshooting backwards
+// by `elasticity` (0..1). Shakes jitter randomly (`randomness` in degrees, 0..180), fading out unless told
+// not to. Both end exactly where they started. Position ones act on the local position.
+Tweener DOPunchPosition(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
+                        float elasticity = 1.f, bool snapping = false);
+Tweener DOPunchRotation(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
+                        float elasticity = 1.f);
+Tweener DOPunchScale(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
+                     float elasticity = 1.f);
+Tweener DOShakePosition(Transform* t, float duration, float strength = 1.f, int vibrato = 10,
+                        float randomness = 90.f, bool snapping = false, bool fadeOut = true);
 Tweener DOShakePosition(Transform* t, float duration, const Vector3& strength, int vibrato = 10,
                         float randomness = 90.f, bool snapping = false, bool fadeOut = true);
-Tweener DOShakeRotation(Transform* t, float duration, float strength = 90.f, int vibrato = 10, float randomness = 90.f,
-                        bool fadeOut = true);
+Tweener DOShakeRotation(Transform* t, float duration, float strength = 90.f, int vibrato = 10,
+                        float randomness = 90.f, bool fadeOut = true);
 Tweener DOShakeRotation(Transform* t, float duration, const Vector3& strength, int vibrato = 10,
                         float randomness = 90.f, bool fadeOut = true);
-Tweener DOShakeScale(Transform* t, float duration, float strength = 1.f, int vibrato = 10, float randomness = 90.f,
-                     bool fadeOut = true);
+Tweener DOShakeScale(Transform* t, float duration, float strength = 1.f, int vibrato = 10,
+                     float randomness = 90.f, bool fadeOut = true);
 Tweener DOShakeScale(Transform* t, float duration, const Vector3& strength, int vibrato = 10,
                      float randomness = 90.f, bool fadeOut = true);
 

@@ -152,10 +152,12 @@ template <class Self> Self TweenOps<Self>::SetTimeScale(float scale) const {
     return self();
 }
 
-#define NINEFOLD_TWEEN_CALLBACK(Name, field)                                                                   \
-    template <class Self> Self TweenOps<Self>::Name(TweenCallback fn) const {                                 \
-        With(id_, [&](TweenData& d, TweenManager& m) { m.SetCallback(d, &TweenCallbacks::field, std::move(fn)); }); \
-        return self();                                                                                         \
+#define NINEFOLD_TWEEN_CALLBACK(Name, field)                                                                 \
+    template <class Self> Self TweenOps<Self>::Name(TweenCallback fn) const {                                \
+        With(id_, [&](TweenData& d, TweenManager& m) {                                                       \
+            m.SetCallback(d, &TweenCallbacks::field, std::move(fn));                                         \
+        });                                                                                                  \
+        return self();                                                                                       \
     }
 NINEFOLD_TWEEN_CALLBACK(OnStart, onStart)
 NINEFOLD_TWEEN_CALLBACK(OnPlay, onPlay)
@@ -203,7 +205,9 @@ template <class Self> void TweenOps<Self>::Goto(float position, bool andPlay) co
     With(id_, [&](TweenData& d, TweenManager& m) { m.Goto(d, position, andPlay); });
 }
 
-template <class Self> bool TweenOps<Self>::IsActive() const { return TweenManager::Lookup(id_) != nullptr; }
+template <class Self> bool TweenOps<Self>::IsActive() const {
+    return TweenManager::Lookup(id_) != nullptr;
+}
 
 template <class Self> bool TweenOps<Self>::IsPlaying() const {
     return Read(id_, false, [](const TweenData& d) { return d.playing && !d.complete; });
@@ -224,7 +228,8 @@ template <class Self> float TweenOps<Self>::Elapsed(bool includeLoops) const {
 template <class Self> float TweenOps<Self>::Duration(bool includeLoops) const {
     return Read(id_, 0.f, [&](const TweenData& d) {
         if (!includeLoops) return d.duration;
-        return d.infinite() ? std::numeric_limits<float>::infinity() : d.duration * static_cast<float>(d.loops);
+        return d.infinite() ? std::numeric_limits<float>::infinity()
+                            : d.duration * static_cast<float>(d.loops);
     });
 }
 

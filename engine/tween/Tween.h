@@ -30,10 +30,10 @@ public:
     Self SetEase(Ease ease, float overshootOrAmplitude) const;
     Self SetEase(Ease ease, float amplitude, float period) const;
     Self SetEase(const AnimationCurve& curve) const; // eases by the curve over its own time range
-    Self SetDelay(float seconds) const;               // before the first loop only
-    Self SetLoops(int loops) const;                   // -1: forever
+    Self SetDelay(float seconds) const;              // before the first loop only
+    Self SetLoops(int loops) const;                  // -1: forever
     Self SetLoops(int loops, LoopType type) const;
-    Self SetUpdate(bool ignoreTimeScale) const;       // true: real time, runs on at time scale 0
+    Self SetUpdate(bool ignoreTimeScale) const; // true: real time, runs on at time scale 0
     Self SetId(int id) const;
     Self SetId(std::string_view id) const;
     Self SetTarget(Object* target) const;             // what kill/pause by target match; its death kills
@@ -44,13 +44,13 @@ public:
     Self SetTimeScale(float scale) const;             // this tween's own speed factor
 
     // --- callbacks (one of each kind; setting one again replaces it)
-    Self OnStart(TweenCallback fn) const;        // first time it starts, after the delay
-    Self OnPlay(TweenCallback fn) const;         // on start and whenever it resumes from a pause
+    Self OnStart(TweenCallback fn) const; // first time it starts, after the delay
+    Self OnPlay(TweenCallback fn) const;  // on start and whenever it resumes from a pause
     Self OnPause(TweenCallback fn) const;
     Self OnUpdate(TweenCallback fn) const;       // every update that moved it
     Self OnStepComplete(TweenCallback fn) const; // every loop end
     Self OnComplete(TweenCallback fn) const;     // all loops done
-    Self OnKill(TweenCallback fn) const;         // killed, by hand or after completing (not for a dead target)
+    Self OnKill(TweenCallback fn) const; // killed, by hand or after completing (not for a dead target)
 
     // --- control
     void Play() const;

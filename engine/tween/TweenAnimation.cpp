@@ -10,24 +10,40 @@ void TweenAnimation::Start() {
     if (autoPlay) tween_.Play();
 }
 
-void TweenAnimation::OnDestroy() { tween_.Kill(); }
+void TweenAnimation::OnDestroy() {
+    tween_.Kill();
+}
 
 void TweenAnimation::CreateTween() {
     Transform* t = target ? target.get() : transform();
     Tweener tw;
     switch (animationType) {
-    case TweenAnimationType::Move: tw = DOMove(t, endValue, duration); break;
-    case TweenAnimationType::LocalMove: tw = DOLocalMove(t, endValue, duration); break;
-    case TweenAnimationType::Rotate: tw = DORotate(t, endValue, duration, rotateMode); break;
-    case TweenAnimationType::LocalRotate: tw = DOLocalRotate(t, endValue, duration, rotateMode); break;
-    case TweenAnimationType::Scale: tw = DOScale(t, endValue, duration); break;
+    case TweenAnimationType::Move:
+        tw = DOMove(t, endValue, duration);
+        break;
+    case TweenAnimationType::LocalMove:
+        tw = DOLocalMove(t, endValue, duration);
+        break;
+    case TweenAnimationType::Rotate:
+        tw = DORotate(t, endValue, duration, rotateMode);
+        break;
+    case TweenAnimationType::LocalRotate:
+        tw = DOLocalRotate(t, endValue, duration, rotateMode);
+        break;
+    case TweenAnimationType::Scale:
+        tw = DOScale(t, endValue, duration);
+        break;
     }
     if (!tw.IsActive()) return;
     if (useEaseCurve)
         tw.SetEase(easeCurve);
     else
         tw.SetEase(easeType);
-    tw.SetDelay(delay).SetLoops(loops, loopType).SetRelative(isRelative).SetAutoKill(autoKill).SetUpdate(ignoreTimeScale);
+    tw.SetDelay(delay)
+        .SetLoops(loops, loopType)
+        .SetRelative(isRelative)
+        .SetAutoKill(autoKill)
+        .SetUpdate(ignoreTimeScale);
     tw.SetLink(this);
     if (!id.empty()) tw.SetId(id);
     if (onComplete) tw.OnComplete(onComplete);
@@ -41,16 +57,22 @@ void TweenAnimation::DOPlay() {
     tween_.Play();
 }
 
-void TweenAnimation::DOPause() { tween_.Pause(); }
+void TweenAnimation::DOPause() {
+    tween_.Pause();
+}
 
 void TweenAnimation::DORestart() {
     if (!tween_.IsActive()) CreateTween();
     tween_.Restart();
 }
 
-void TweenAnimation::DORewind() { tween_.Rewind(); }
+void TweenAnimation::DORewind() {
+    tween_.Rewind();
+}
 
-void TweenAnimation::DOComplete() { tween_.Complete(); }
+void TweenAnimation::DOComplete() {
+    tween_.Complete();
+}
 
 void TweenAnimation::DOKill() {
     tween_.Kill();

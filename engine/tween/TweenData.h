@@ -17,14 +17,14 @@ namespace engine::detail {
 
 // Where the tweened value is read and written.
 enum class TweenChannel : std::uint8_t {
-    None,               // virtual: no getter; the setter receives the value
-    Custom,             // getter and setter functions
-    Position,           // transform world position
+    None,     // virtual: no getter; the setter receives the value
+    Custom,   // getter and setter functions
+    Position, // transform world position
     LocalPosition,
     LocalScale,
-    RotationEuler,      // world rotation read and written as Euler angles
+    RotationEuler, // world rotation read and written as Euler angles
     LocalRotationEuler,
-    RotationQuat,       // world rotation as a quaternion
+    RotationQuat, // world rotation as a quaternion
     LocalRotationQuat,
 };
 
@@ -57,7 +57,7 @@ struct TweenData {
     std::uint32_t slot = 0;
     std::uint32_t generation = 0; // 0 while the slot is free
     bool alive = false;
-    bool nested = false;      // driven by a sequence, not by the manager
+    bool nested = false; // driven by a sequence, not by the manager
     bool isSequence = false;
     bool playing = true;
     bool unscaled = false;
@@ -68,8 +68,8 @@ struct TweenData {
     bool hasTarget = false;
     bool hasLink = false;
     bool snapping = false;
-    bool inert = false;       // nested tween whose target is gone: the sequence skips it
-    bool applied = false;     // a value has been written since startup (nested tweens)
+    bool inert = false;   // nested tween whose target is gone: the sequence skips it
+    bool applied = false; // a value has been written since startup (nested tweens)
     bool autoKill = true;
     bool relative = false;
 
@@ -89,7 +89,7 @@ struct TweenData {
     float elapsedDelay = 0.f;
     float duration = 0.f; // one loop, seconds (speed when speedBased, until startup)
     float timeScale = 1.f;
-    int loops = 1;        // -1: infinite
+    int loops = 1; // -1: infinite
     int completedLoops = 0;
     double position = 0.0; // elapsed time over all loops
 
@@ -121,7 +121,7 @@ struct TweenData {
     std::vector<SequenceItem> items;
     double sequencePosition = 0.0; // where the timeline was last applied, within one loop
     double lastInsertTime = 0.0;
-    bool sequenceFresh = true;      // the next forward pass includes items at time 0
+    bool sequenceFresh = true; // the next forward pass includes items at time 0
 
     TweenCallbacks& cb() {
         if (!callbacks) callbacks = std::make_unique<TweenCallbacks>();

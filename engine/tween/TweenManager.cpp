@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,9 +43,12 @@ Vector3 RandomUnit(std::uint32_t seed, std::uint32_t i) {
     return {r * std::cos(phi), r * std::sin(phi), z};
 }
 
-int Segments(float vibrato, float duration) { return std::max(2, static_cast<int>(vibrato * duration)); }
+int Segments(float vibrato, float duration) {
+    return std::max(2, static_cast<int>(vibrato * duration));
+}
 
-// A punch swings towards the punch first, then back past the start (scaled by elasticity), dying out linearly.
+// A punch swings towards the punch first, then back past the start (scaled by elasticity), dying out
+// linearly.
 float PunchFactor(float t, int halfCycles, float elasticity) {
     if (t <= 0.f || t >= 1.f) return 0.f;
     const float k = t * static_cast<float>(halfCycles);
@@ -60,7 +64,8 @@ Vector3 ShakePoint(const TweenData& d, int j, int n) {
     const Vector3 base = RandomUnit(seed, 0);
     const Vector3 alternating = (j % 2 == 0) ? base : -base;
     const float randomness = Mathf::Clamp(d.params.y, 0.f, 180.f) / 180.f;
-    Vector3 dir = Normalized(alternating * (1.f - randomness) + RandomUnit(seed, static_cast<std::uint32_t>(j)) * randomness);
+    Vector3 dir = Normalized(alternating * (1.f - randomness) +
+                             RandomUnit(seed, static_cast<std::uint32_t>(j)) * randomness);
     if (SqrMagnitude(dir) == 0.f) dir = base;
     const float fade = d.params.z != 0.f ? 1.f - static_cast<float>(j) / static_cast<float>(n) : 1.f;
     return Vector3(dir.x * d.change.x, dir.y * d.change.y, dir.z * d.change.z) * fade;
@@ -75,15 +80,11 @@ Vector3 ShakeOffset(const TweenData& d, float t) {
 }
 
 Quaternion ToQuat(const Vector4& v) {
-    Quaternion q;
-    q.x = v.x;
-    q.y = v.y;
-    q.z = v.z;
-    q.w = v.w;
-    return q;
+    return detail::TweenValueTraits<Quaternion>::Unpack(v);
 }
-
-Vector4 FromQuat(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+Vector4 FromQuat(const Quaternion& q) {
+    return detail::TweenValueTraits<Quaternion>::Pack(q);
+}
 
 bool IsRotationEuler(TweenChannel c) {
     return c == TweenChannel::RotationEuler || c == TweenChannel::LocalRotationEuler;
@@ -102,8 +103,10 @@ float WrapDelta(float d) {
 
 bool TweenFilter::Matches(const TweenData& d) const {
     switch (kind_) {
-    case Kind::IntId: return d.hasIntId && d.intId == intId_;
-    case Kind::StringId: return !d.stringId.empty() && d.stringId == stringId_;
+    case Kind::IntId:
+        return d.hasIntId && d.intId == intId_;
+    case Kind::StringId:
+        return !d.stringId.empty() && d.stringId == stringId_;
     case Kind::Target: {
         if (!target_) return false;
         // A transform shortcut targets its transform unless told otherwise.
@@ -120,7 +123,9 @@ TweenManager::TweenManager(World& world) : world_(world) {
     hookId_ = world_.AddHook(FramePhase::Tweens, 0, [this] { Update(); });
 }
 
-TweenManager::~TweenManager() { world_.RemoveHook(hookId_); }
+TweenManager::~TweenManager() {
+    world_.RemoveHook(hookId_);
+}
 
 TweenManager* TweenManager::Current() {
     World* w = World::TryCurrent();
@@ -223,6 +228,15 @@ void TweenManager::Dead(TweenData& d) {
         KillNow(d, false);
 }
 
+template <class Fn> void TweenManager::Invoke(TweenData& d, Fn&& fn) {
+    ++d.firing;
+    ++depth_;
+    ++epoch_;
+    fn();
+    --depth_;
+    --d.firing;
+}
+
 bool TweenManager::Fire(TweenData& d, CallbackSlot which) {
     if (!d.callbacks || !((*d.callbacks).*which)) [[likely]]
         return d.alive && !d.inert;
@@ -236,12 +250,7 @@ bool TweenManager::FireNow(TweenData& d, CallbackSlot which) {
         Dead(d);
         return false;
     }
-    ++d.firing;
-    ++depth_;
-    ++epoch_;
-    ((*d.callbacks).*which)();
-    --depth_;
-    --d.firing;
+    Invoke(d, (*d.callbacks).*which);
     if (d.firing == 0 && !deferred_.empty()) {
         // Apply callback changes made from inside this tween's own callbacks.
         for (std::size_t i = 0; i < deferred_.size();) {
@@ -299,14 +308,10 @@ bool TweenManager::FastStep(TweenData& d, double dt) {
     case TweenChannel::None:
     case TweenChannel::Custom:
         d.position = to;
-        if (d.setter) {
-            ++d.firing;
-            ++epoch_;
-            d.setter(v);
-            --d.firing;
-        }
+        if (d.setter) Invoke(d, [&] { d.setter(v); });
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -393,13 +398,19 @@ void TweenManager::ComputeChange(TweenData& d) {
         d.change = d.end - d.start;
         if (IsRotationEuler(d.channel) && !d.relative) {
             if (d.rotateMode == RotateMode::Fast)
-                for (int i = 0; i < 3; ++i) d.change[i] = WrapDelta(d.change[i]);
+                for (int i = 0; i < 3; ++i)
+                    d.change[i] = WrapDelta(d.change[i]);
         }
         break;
-    case TweenShape::AxisAdd: d.change = d.end; break;
+    case TweenShape::AxisAdd:
+        d.change = d.end;
+        break;
     case TweenShape::Punch:
-    case TweenShape::Shake: d.change = d.end; break;
-    default: break;
+    case TweenShape::Shake:
+        d.change = d.end;
+        break;
+    default:
+        break;
     }
 }
 
@@ -444,11 +455,14 @@ float TweenManager::Eased(const TweenData& d, float t) const {
 Vector4 TweenManager::Evaluate(TweenData& d, float e, int loop) const {
     const float incr = d.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.f;
     switch (d.shape) {
-    case TweenShape::Lerp: return d.start + d.change * (e + incr);
-    case TweenShape::Slerp: return FromQuat(Slerp(ToQuat(d.start), ToQuat(d.end), e));
+    case TweenShape::Lerp:
+        return d.start + d.change * (e + incr);
+    case TweenShape::Slerp:
+        return FromQuat(Slerp(ToQuat(d.start), ToQuat(d.end), e));
     case TweenShape::AxisAdd: {
         const Quaternion add = Euler(Vector3(d.change) * (e + incr));
-        return FromQuat(d.rotateMode == RotateMode::WorldAxisAdd ? add * d.startRotation : d.startRotation * add);
+        return FromQuat(d.rotateMode == RotateMode::WorldAxisAdd ? add * d.startRotation
+                                                                 : d.startRotation * add);
     }
     case TweenShape::Jump: {
         Vector4 v = d.start + d.change * (e + incr);
@@ -464,8 +478,10 @@ Vector4 TweenManager::Evaluate(TweenData& d, float e, int loop) const {
         const int halfCycles = Segments(d.params.x, d.duration);
         return d.start + d.change * PunchFactor(e, halfCycles, d.params.y);
     }
-    case TweenShape::Shake: return d.start + Vector4(ShakeOffset(d, e), 0.f);
-    case TweenShape::Interval: break;
+    case TweenShape::Shake:
+        return d.start + Vector4(ShakeOffset(d, e), 0.f);
+    case TweenShape::Interval:
+        break;
     }
     return d.start;
 }
@@ -473,18 +489,26 @@ Vector4 TweenManager::Evaluate(TweenData& d, float e, int loop) const {
 Vector4 TweenManager::Read(TweenData& d) {
     Transform* tr = d.transform.get();
     switch (d.channel) {
-    case TweenChannel::None: return d.start;
+    case TweenChannel::None:
+        return d.start;
     case TweenChannel::Custom:
         if (!d.getter) return d.start;
         ++epoch_;
         return d.getter();
-    case TweenChannel::Position: return Vector4(tr->position(), 0.f);
-    case TweenChannel::LocalPosition: return Vector4(tr->localPosition(), 0.f);
-    case TweenChannel::LocalScale: return Vector4(tr->localScale(), 0.f);
-    case TweenChannel::RotationEuler: return Vector4(tr->eulerAngles(), 0.f);
-    case TweenChannel::LocalRotationEuler: return Vector4(tr->localEulerAngles(), 0.f);
-    case TweenChannel::RotationQuat: return FromQuat(tr->rotation());
-    case TweenChannel::LocalRotationQuat: return FromQuat(tr->localRotation());
+    case TweenChannel::Position:
+        return Vector4(tr->position(), 0.f);
+    case TweenChannel::LocalPosition:
+        return Vector4(tr->localPosition(), 0.f);
+    case TweenChannel::LocalScale:
+        return Vector4(tr->localScale(), 0.f);
+    case TweenChannel::RotationEuler:
+        return Vector4(tr->eulerAngles(), 0.f);
+    case TweenChannel::LocalRotationEuler:
+        return Vector4(tr->localEulerAngles(), 0.f);
+    case TweenChannel::RotationQuat:
+        return FromQuat(tr->rotation());
+    case TweenChannel::LocalRotationQuat:
+        return FromQuat(tr->localRotation());
     }
     return d.start;
 }
@@ -505,20 +529,29 @@ void TweenManager::Write(TweenData& d, Vector4 v) {
     switch (d.channel) {
     case TweenChannel::None:
     case TweenChannel::Custom:
-        if (d.setter) {
-            ++d.firing;
-            d.setter(v);
-            ++epoch_;
-            --d.firing;
-        }
+        if (d.setter) Invoke(d, [&] { d.setter(v); });
         break;
-    case TweenChannel::Position: tr->SetPosition(Vector3(v)); break;
-    case TweenChannel::LocalPosition: tr->SetLocalPosition(Vector3(v)); break;
-    case TweenChannel::LocalScale: tr->SetLocalScale(Vector3(v)); break;
-    case TweenChannel::RotationEuler: tr->SetRotation(Euler(Vector3(v))); break;
-    case TweenChannel::LocalRotationEuler: tr->SetLocalRotation(Euler(Vector3(v))); break;
-    case TweenChannel::RotationQuat: tr->SetRotation(glm::normalize(ToQuat(v))); break;
-    case TweenChannel::LocalRotationQuat: tr->SetLocalRotation(glm::normalize(ToQuat(v))); break;
+    case TweenChannel::Position:
+        tr->SetPosition(Vector3(v));
+        break;
+    case TweenChannel::LocalPosition:
+        tr->SetLocalPosition(Vector3(v));
+        break;
+    case TweenChannel::LocalScale:
+        tr->SetLocalScale(Vector3(v));
+        break;
+    case TweenChannel::RotationEuler:
+        tr->SetRotation(Euler(Vector3(v)));
+        break;
+    case TweenChannel::LocalRotationEuler:
+        tr->SetLocalRotation(Euler(Vector3(v)));
+        break;
+    case TweenChannel::RotationQuat:
+        tr->SetRotation(glm::normalize(ToQuat(v)));
+        break;
+    case TweenChannel::LocalRotationQuat:
+        tr->SetLocalRotation(glm::normalize(ToQuat(v)));
+        break;
     }
     d.applied = true;
 }
@@ -651,12 +684,7 @@ void TweenManager::RunTimeline(TweenData& s, double from, double to, bool includ
             Dead(s);
             return false;
         }
-        ++s.firing;
-        ++depth_;
-        ++epoch_;
-        it.callback();
-        --depth_;
-        --s.firing;
+        Invoke(s, it.callback);
         return Alive(s, gen) && !s.inert;
     };
     // Items never change once a sequence has started, so indexes stay valid through callbacks.
@@ -665,7 +693,8 @@ void TweenManager::RunTimeline(TweenData& s, double from, double to, bool includ
         for (std::size_t i = 0; i < n; ++i) {
             SequenceItem& it = s.items[i];
             if (it.child.generation == 0) {
-                const bool hit = includeStart ? (from <= it.start && it.start <= to) : (from < it.start && it.start <= to);
+                const bool hit =
+                    includeStart ? (from <= it.start && it.start <= to) : (from < it.start && it.start <= to);
                 if (hit && !fireItem(it)) return;
             } else {
                 if (to < it.start || from > it.end) continue;
@@ -793,12 +822,7 @@ void TweenManager::KillNow(TweenData& d, bool fireOnKill) {
         if (Alive(c, it.child.generation)) KillNow(c, false);
     }
     if (fireOnKill && d.callbacks && d.callbacks->onKill && TargetsAlive(d)) {
-        ++d.firing;
-        ++depth_;
-        ++epoch_;
-        d.callbacks->onKill();
-        --depth_;
-        --d.firing;
+        Invoke(d, d.callbacks->onKill);
     }
 }
 
@@ -812,7 +836,8 @@ void TweenManager::Insert(TweenData& s, TweenId childId, InsertMode mode, float 
         return;
     }
     if (!c || c == &s || c->nested || c->startFired || c->position > 0) {
-        Debug::LogWarning("Sequence: only a new, unstarted tween that is not in another sequence can be added");
+        Debug::LogWarning(
+            "Sequence: only a new, unstarted tween that is not in another sequence can be added");
         return;
     }
     c->nested = true;
@@ -823,7 +848,8 @@ void TweenManager::Insert(TweenData& s, TweenId childId, InsertMode mode, float 
         c->loops = 1;
     }
     if (c->speedBased) {
-        Debug::LogWarning("Sequence: a speed-based tween cannot be nested; its speed is used as its duration");
+        Debug::LogWarning(
+            "Sequence: a speed-based tween cannot be nested; its speed is used as its duration");
         c->speedBased = false;
     }
     const double full = static_cast<double>(c->duration) * c->loops;
@@ -833,9 +859,15 @@ void TweenManager::Insert(TweenData& s, TweenId childId, InsertMode mode, float 
     c->delayComplete = true;
     double start = 0;
     switch (mode) {
-    case InsertMode::Append: start = s.duration + delay; break;
-    case InsertMode::Join: start = s.lastInsertTime + delay; break;
-    case InsertMode::At: start = std::max(0.f, at) + delay; break;
+    case InsertMode::Append:
+        start = s.duration + delay;
+        break;
+    case InsertMode::Join:
+        start = s.lastInsertTime + delay;
+        break;
+    case InsertMode::At:
+        start = std::max(0.f, at) + delay;
+        break;
     case InsertMode::Prepend: {
         const double shift = delay + full;
         for (SequenceItem& it : s.items) {

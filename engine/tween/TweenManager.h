@@ -95,6 +95,8 @@ private:
     // Returns false when the tween died (killed, or its target is gone).
     bool Fire(Data& d, CallbackSlot which);
     bool FireNow(Data& d, CallbackSlot which);
+    // Runs game code for a tween: counted so that its slot is not recycled and its targets are checked again.
+    template <class Fn> void Invoke(Data& d, Fn&& fn);
     void Step(Data& d, double dt);
     bool FastStep(Data& d, double dt);
     bool Startup(Data& d);
@@ -122,8 +124,8 @@ private:
         TweenCallback fn;
     };
 
-    // Tweens live in fixed chunks: addresses stay put while callbacks create tweens mid-update, and neighbours
-    // sit side by side in memory for the per-frame walk.
+    // Tweens live in fixed chunks: addresses stay put while callbacks create tweens mid-update, and
+    // neighbours sit side by side in memory for the per-frame walk.
     class Slots {
     public:
         static constexpr std::uint32_t kChunk = 256;
@@ -149,8 +151,8 @@ private:
     std::vector<DeferredCallback> deferred_;
     int depth_ = 0;
     bool dirty_ = false;
-    // Bumped whenever game code runs (a callback, getter or setter). A tween whose targets were checked at the
-    // current epoch needs no second check before its value is written.
+    // Bumped whenever game code runs (a callback, getter or setter). A tween whose targets were checked at
+    // the current epoch needs no second check before its value is written.
     std::uint64_t epoch_ = 0;
     const detail::TweenData* verified_ = nullptr;
     std::uint64_t verifiedEpoch_ = 0;

@@ -54,6 +54,7 @@ template <> struct TweenValueTraits<Quaternion> {
 };
 
 template <class T, class = void> struct IsTweenable : std::false_type {};
-template <class T> struct IsTweenable<T, std::void_t<decltype(TweenValueTraits<T>::type)>> : std::true_type {};
+template <class T>
+struct IsTweenable<T, std::void_t<decltype(TweenValueTraits<T>::type)>> : std::true_type {};
 
 } // namespace engine::detail

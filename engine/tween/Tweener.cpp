@@ -13,7 +13,8 @@ namespace {
 void FromValue(TweenId id, TweenValueType type, const Vector4& value, bool setImmediately, bool relative) {
     TweenData* d = TweenManager::Lookup(id);
     if (!d) return;
-    const bool sameKind = d->valueType == type || (type == TweenValueType::Int && d->valueType == TweenValueType::Float) ||
+    const bool sameKind = d->valueType == type ||
+                          (type == TweenValueType::Int && d->valueType == TweenValueType::Float) ||
                           (type == TweenValueType::Float && d->valueType == TweenValueType::Int);
     Vector4 v = value;
     // A single-axis move or scale, or an alpha fade, takes a plain number for its one channel.
@@ -33,7 +34,8 @@ void FromValue(TweenId id, TweenValueType type, const Vector4& value, bool setIm
 } // namespace
 
 Tweener Tweener::From(bool isRelative) const {
-    if (TweenData* d = TweenManager::Lookup(id_)) TweenManager::Current()->ApplyFrom(*d, nullptr, isRelative, true);
+    if (TweenData* d = TweenManager::Lookup(id_))
+        TweenManager::Current()->ApplyFrom(*d, nullptr, isRelative, true);
     return *this;
 }
 

@@ -25,14 +25,26 @@ public:
 
 std::shared_ptr<AnimatorController> CharacterController() {
     auto c = std::make_shared<AnimatorController>("Character");
-    c->AddBool("isMove").AddBool("isJump").AddTrigger("Hit").AddTrigger("win").AddFloat("run_state").AddInt("weapon");
+    c->AddBool("isMove")
+        .AddBool("isJump")
+        .AddTrigger("Hit")
+        .AddTrigger("win")
+        .AddFloat("run_state")
+        .AddInt("weapon");
     AnimatorControllerLayer& base = c->AddLayer("Base Layer");
-    base.AddState("Idle", 1.f, true).AddTransition("Run").When("isMove", AnimatorConditionMode::If).Duration(0);
+    base.AddState("Idle", 1.f, true)
+        .AddTransition("Run")
+        .When("isMove", AnimatorConditionMode::If)
+        .Duration(0);
     AnimatorState& run = base.AddState("Run", 1.f, true).AddEvent(0.f, "FootL").AddEvent(0.5f, "FootR");
     run.AddTransition("Idle").When("isMove", AnimatorConditionMode::IfNot).Duration(0.2f);
     run.AddTransition("Sprint").When("run_state", AnimatorConditionMode::Greater, 0.5f).Duration(0);
     base.AddState("Sprint", 0.5f, true);
-    base.AddState("Hit", 0.5f, false).AddEvent(0.f, "HitStart").AddTransition("Idle").ExitTime(1.f).Duration(0);
+    base.AddState("Hit", 0.5f, false)
+        .AddEvent(0.f, "HitStart")
+        .AddTransition("Idle")
+        .ExitTime(1.f)
+        .Duration(0);
     base.AddState("Win", 1.f, false).AddEvent(1.f, "WinEnd");
     base.AddAnyStateTransition("Hit").When("Hit", AnimatorConditionMode::If).Duration(0);
     base.AddAnyStateTransition("Win").When("win", AnimatorConditionMode::If).Duration(0);
@@ -54,8 +66,12 @@ protected:
         log->out = &events;
         log->Listen({"FootL", "FootR", "HitStart", "WinEnd", "Smash"});
     }
-    std::string State(int layer = 0) const { return std::string(anim->GetCurrentAnimatorStateInfo(layer).name); }
-    int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+    std::string State(int layer = 0) const {
+        return std::string(anim->GetCurrentAnimatorStateInfo(layer).name);
+    }
+    int Count(const std::string& e) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), e));
+    }
 };
 
 } // namespace
@@ -114,6 +130,7 @@ TEST_F(AnimatorTest, UnknownParametersWarnOnceAndDoNothing) {
 TEST_F(AnimatorTest, LayerWeightsKeepAnyValue) {
     anim->SetLayerWeight(1, 2.f);
     EXPECT_EQ(anim->GetLayerWeight(1), 2.f);
+    EXPECT_EQ(anim->GetBlendWeight(1), 1.f);
     EXPECT_EQ(anim->GetLayerWeight(0), 1.f);
     EXPECT_EQ(anim->GetLayerIndex("Hammer"), 2);
     anim->SetLayerWeight(6, 1.f);
@@ -286,7 +303,8 @@ TEST(AnimatorControllerJson, ReadsTheSameGraphAndReportsBadInput) {
 
     EXPECT_FALSE(AnimatorController::FromJson("{ not json", "broken.json"));
     EXPECT_TRUE(h.Logged("Animator controller 'broken.json': (file): is not a JSON object", LogLevel::Error));
-    EXPECT_FALSE(AnimatorController::FromJson(R"({"layers": [ {"states": [ {"length": 1} ]} ]})", "nameless.json"));
+    EXPECT_FALSE(
+        AnimatorController::FromJson(R"({"layers": [ {"states": [ {"length": 1} ]} ]})", "nameless.json"));
     EXPECT_TRUE(h.Logged("'nameless.json': layers[0].states[0].name: missing", LogLevel::Error));
     auto odd = AnimatorController::FromJson(
         R"({"parameters": [{"name": "x", "type": "Vector"}], "layers": [ {"states": [ {"name": "A", "loop": "yes"} ]} ]})",

@@ -34,8 +34,8 @@ TEST_F(SequenceTest, CallbacksComeInTimelineOrder) {
         .OnStart(Log("seq start"))
         .OnComplete(Log("seq done"));
     h.StepSeconds(1.0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"seq start", "first", "a start", "b start", "b done", "at 0.3", "a done",
-                                               "after interval", "seq done"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"seq start", "first", "a start", "b start", "b done", "at 0.3",
+                                               "a done", "after interval", "seq done"}));
 }
 
 TEST_F(SequenceTest, AllInOneStepStillKeepsTheOrder) {
@@ -79,7 +79,8 @@ TEST_F(SequenceTest, RestartLoopsReplayTheTimeline) {
     h.StepSeconds(0.75);
     EXPECT_NEAR(t->localPosition().x, 0.5f, 1e-3f); // second loop starts again from 0
     h.StepSeconds(1.0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"end of loop", "step", "end of loop", "step", "end of loop", "step"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"end of loop", "step", "end of loop", "step", "end of loop",
+                                               "step"}));
 }
 
 TEST_F(SequenceTest, PrependInsertAndNestedDelays) {

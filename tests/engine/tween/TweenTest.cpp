@@ -81,8 +81,8 @@ TEST_F(TweenTest, DestroyedTargetStopsItsTweensAndNeverCallsBack) {
     DOLocalMoveX(tr, 5, 1).OnUpdate(count).OnComplete(count).OnKill(count);
     // A generic tween bound to a component, and a virtual one linked to the object.
     Transform* probe = tr;
-    DOTween::To([probe] { return probe->localScale().x; }, [probe](float v) { probe->SetLocalScale(Vector3(v)); },
-                3.f, 1.f)
+    DOTween::To([probe] { return probe->localScale().x; },
+                [probe](float v) { probe->SetLocalScale(Vector3(v)); }, 3.f, 1.f)
         .SetTarget(tr)
         .OnKill(count);
     DOVirtual::DelayedCall(0.5f, count).SetLink(go);
@@ -99,7 +99,9 @@ TEST_F(TweenTest, DestroyedTargetStopsItsTweensAndNeverCallsBack) {
 
 TEST_F(TweenTest, YoyoLoopsComeBackToTheStart) {
     int steps = 0;
-    DOLocalMoveX(tr, 4.f, 0.5f).SetEase(Ease::InOutQuad).SetLoops(2, LoopType::Yoyo).OnStepComplete([&] { ++steps; });
+    DOLocalMoveX(tr, 4.f, 0.5f).SetEase(Ease::InOutQuad).SetLoops(2, LoopType::Yoyo).OnStepComplete([&] {
+        ++steps;
+    });
     h.StepSeconds(0.5);
     EXPECT_NEAR(tr->localPosition().x, 4.f, 1e-4f);
     h.StepSeconds(0.25);
@@ -128,7 +130,9 @@ TEST(TweenInt, WholeValuesRoundHalfToEven) {
     o.frameStep = 0.25;
     engine::testing::Harness h(o);
     std::vector<std::pair<double, int>> seen;
-    DOVirtual::Int(10, 0, 10.f, [&](int v) { seen.emplace_back(Time::timeAsDouble(), v); }).SetEase(Ease::Linear);
+    DOVirtual::Int(10, 0, 10.f, [&](int v) {
+        seen.emplace_back(Time::timeAsDouble(), v);
+    }).SetEase(Ease::Linear);
     h.StepSeconds(10);
     auto at = [&](double t) {
         for (auto& [time, v] : seen)
@@ -150,7 +154,8 @@ TEST(TweenInt, WholeValuesRoundHalfToEven) {
 
 TEST_F(TweenTest, DelayPostponesTheStartAndTheStartValueIsReadAfterIt) {
     bool started = false;
-    Tweener t = DOLocalMoveX(tr, 10.f, 1.f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { started = true; });
+    Tweener t =
+        DOLocalMoveX(tr, 10.f, 1.f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { started = true; });
     h.StepSeconds(0.25);
     EXPECT_FALSE(started);
     tr->SetLocalPosition({6, 0, 0});
@@ -190,7 +195,9 @@ TEST_F(TweenTest, FromRelativeAndSpeedBased) {
 
 TEST_F(TweenTest, RotationModes) {
     // A full turn a second, forever: the 360 end is not folded back to 0.
-    DOLocalRotate(tr, {0, 0, 360}, 1.f, RotateMode::FastBeyond360).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
+    DOLocalRotate(tr, {0, 0, 360}, 1.f, RotateMode::FastBeyond360)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Incremental);
     GameObject* other = GameObject::Create("Other");
     Transform* o = other->transform();
     o->SetLocalEulerAngles({0, 350, 0});
@@ -202,7 +209,8 @@ TEST_F(TweenTest, RotationModes) {
     EXPECT_NEAR(o->localEulerAngles().y, 10.f, 0.05f);
 
     GameObject* third = GameObject::Create("Third");
-    DORotate(third->transform(), {0, 90, 0}, 1.f, RotateMode::LocalAxisAdd).SetLoops(2, LoopType::Incremental);
+    DORotate(third->transform(), {0, 90, 0}, 1.f, RotateMode::LocalAxisAdd)
+        .SetLoops(2, LoopType::Incremental);
     h.StepSeconds(2.0);
     EXPECT_NEAR(Angle(third->transform()->rotation(), Euler(0, 180, 0)), 0.f, 0.05f);
 }
@@ -265,7 +273,8 @@ TEST_F(TweenTest, PauseAndPlayByIdTargetAndHandle) {
 TEST_F(TweenTest, DelayedCallRunsOnRealTimeByDefault) {
     int real = 0, game = 0;
     DOVirtual::DelayedCall(0.5f, [&] { ++real; });
-    DOVirtual::DelayedCall(0.5f, [&] { ++game; }, false);
+    DOVirtual::DelayedCall(
+        0.5f, [&] { ++game; }, false);
     Time::SetTimeScale(0.f);
     h.StepSeconds(1.0);
     EXPECT_EQ(real, 1);
@@ -285,7 +294,8 @@ TEST_F(TweenTest, OldHandlesDoNotReachRecycledSlots) {
 
 TEST_F(TweenTest, CompleteGotoAndRewind) {
     int completes = 0;
-    Tweener t = DOLocalMoveX(tr, 4.f, 1.f).SetEase(Ease::Linear).SetAutoKill(false).OnComplete([&] { ++completes; });
+    Tweener t =
+        DOLocalMoveX(tr, 4.f, 1.f).SetEase(Ease::Linear).SetAutoKill(false).OnComplete([&] { ++completes; });
     t.Goto(0.25f);
     EXPECT_FLOAT_EQ(tr->localPosition().x, 1.f);
     EXPECT_FALSE(t.IsPlaying());
@@ -313,7 +323,9 @@ TEST_F(TweenTest, JumpPunchAndShakeEndWhereTheyShould) {
     });
     GameObject* s = GameObject::Create("Shake");
     bool moved = false;
-    DOShakeRotation(s->transform(), 0.5f, 30.f).OnUpdate([&] { moved |= s->transform()->localEulerAngles() != Vector3(0); });
+    DOShakeRotation(s->transform(), 0.5f, 30.f).OnUpdate([&] {
+        moved |= s->transform()->localEulerAngles() != Vector3(0);
+    });
     h.StepSeconds(1.0);
     EXPECT_EQ(tr->position(), Vector3(4, 0, 0));
     EXPECT_NEAR(highest, 2.f, 0.05f);
