@@ -1,5 +1,6 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CharacterFigure.h"
 #include "engine/render/Font.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -42,6 +43,11 @@ void BuildFixture() {
     GameObject* cube = CreatePrimitive(PrimitiveType::Cube, "Red Cube");
     cube->GetComponent<MeshRenderer>()->material()->SetColor(Color::red());
     cube->transform()->SetEulerAngles({0, 30, 0});
+    // A figure beside the cube.
+    GameObject* runner = GameObject::Create("Runner");
+    runner->transform()->SetPosition({-1.45f, -1.2f, 0});
+    runner->transform()->SetEulerAngles({0, 140, 0});
+    runner->AddComponent<CharacterFigure>()->poseHeadless = true;
     World::Current().Get<RenderSystem>().AddOverlayPass(0, [](OverlayList& o) {
         o.AddRect(kButtonRect, kButton);
         o.AddText(*Font::Default(true), "PLAY", {kButtonRect.x + 50, kButtonRect.y + 20}, 44, Color::white());
