@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/render/window/AdOverlay.h"
 
 #include <SDL.h>
 
@@ -23,13 +24,13 @@ std::unique_ptr<Desktop> Desktop::Open(World& world, const WindowOptions& option
     auto backend = GlRenderBackend::Create(*d->window_, error);
     if (!backend) return nullptr;
     d->backend_ = backend.get();
-    int w = 0, h = 0;
-    d->window_->DrawableSize(w, h);
-    Screen::SetResolution(w, h);
+    d->Resized();
     RenderSystem& rs = world.Get<RenderSystem>();
     rs.SetBackend(std::move(backend));
     d->eventHook_ = world.AddHook(FramePhase::EarlyUpdate, -1000, [p = d.get()] { p->PumpEvents(); });
     d->afterRender_ = rs.AddAfterRender([p = d.get()] { p->AfterRender(); });
+    // Ads cover everything the game draws.
+    d->adPass_ = rs.AddOverlayPass(1 << 20, [](OverlayList& o) { AdOverlay::Draw(o); });
     if (sound) {
         std::string why;
         if (auto audio = SdlAudioBackend::Open(why)) world.Get<AudioSystem>().SetBackend(std::move(audio));
@@ -42,6 +43,7 @@ Desktop::~Desktop() {
     world_.RemoveHook(eventHook_);
     if (auto* rs = world_.Find<RenderSystem>()) {
         rs->RemoveAfterRender(afterRender_);
+        rs->RemoveOverlayPass(adPass_);
         // The backend's GL objects go before the context does.
         if (backend_) rs->SetBackend(nullptr);
     }
@@ -58,12 +60,7 @@ void Desktop::PumpEvents() {
         case SDL_QUIT: world_.RequestQuit(); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                int w = 0, h = 0;
-                window_->DrawableSize(w, h);
-                Screen::SetResolution(w, h);
-                break;
-            }
+            case SDL_WINDOWEVENT_SIZE_CHANGED: Resized(); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: world_.SendFocus(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: world_.SendFocus(false); break;
             case SDL_WINDOWEVENT_MINIMIZED: world_.SendPause(true); break;
@@ -74,9 +71,33 @@ void Desktop::PumpEvents() {
         case SDL_KEYDOWN:
             if (e.key.keysym.scancode == SDL_SCANCODE_F12 && !e.key.repeat) keyShot_ = true;
             break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && AdOverlay::Click(ToPixels(e.button.x, e.button.y))) {
+                adHeld_ = true; // its release belongs to the ad too
+                break;
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && adHeld_) adHeld_ = false;
+            break;
         default: break;
         }
     }
+}
+
+void Desktop::Resized() {
+    int w = 0, h = 0;
+    window_->DrawableSize(w, h);
+    Screen::SetResolution(w, h);
+    // A phone-like density: the screen is 360 density-independent units across, as ads and sizes expect.
+    Screen::SetDpi(160.f * static_cast<float>(std::max(1, w)) / 360.f);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(static_cast<SDL_Window*>(window_->handle()), &ww, &wh);
+    pixelScale_ = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.f;
+}
+
+Vector2 Desktop::ToPixels(int x, int y) const {
+    return {static_cast<float>(x) * pixelScale_, static_cast<float>(y) * pixelScale_};
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 #include "engine/render/window/Window.h"
 
 #include <functional>
@@ -34,11 +35,16 @@ private:
     Desktop(World& world) : world_(world) {}
     void PumpEvents();
     void AfterRender();
+    void Resized();
+    // Window coordinates (what SDL reports) to drawable pixels, origin top left.
+    Vector2 ToPixels(int x, int y) const;
 
     World& world_;
     std::unique_ptr<Window> window_;
     GlRenderBackend* backend_ = nullptr; // owned by the render system
-    int eventHook_ = 0, afterRender_ = 0;
+    int eventHook_ = 0, afterRender_ = 0, adPass_ = 0;
+    float pixelScale_ = 1;
+    bool adHeld_ = false;
     struct Pending {
         std::string path;
         double at = 0;
