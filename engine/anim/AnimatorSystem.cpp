@@ -8,7 +8,7 @@
 namespace engine {
 
 AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
-    hookId_ = world_.AddHook(FramePhase::Tweens, 100, [this] { Update(); });
+    hookId_ = world_.AddHook(FramePhase::PostUpdate, 1000, [this] { Update(); });
 }
 
 AnimatorSystem::~AnimatorSystem() {

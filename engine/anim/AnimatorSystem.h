@@ -8,7 +8,8 @@ namespace engine {
 
 class Animator;
 
-// Advances every enabled animator once a frame, after tweens and before LateUpdate.
+// Advances every enabled animator once a frame: after Update, routines and navigation, before tweens and
+// LateUpdate.
 class AnimatorSystem : public WorldSystem {
 public:
     explicit AnimatorSystem(World& world);
