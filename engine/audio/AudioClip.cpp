@@ -10,15 +10,21 @@ namespace {
 
 constexpr float kFadeSeconds = 0.005f;
 
-int FramesFor(float seconds) { return std::max(0, static_cast<int>(std::lround(seconds * AudioClip::kSampleRate))); }
+int FramesFor(float seconds) {
+    return std::max(0, static_cast<int>(std::lround(seconds * AudioClip::kSampleRate)));
+}
 
 float Wave(Waveform w, double phase) { // phase in cycles
     const double p = phase - std::floor(phase);
     switch (w) {
-    case Waveform::Sine: return static_cast<float>(std::sin(2 * std::numbers::pi * p));
-    case Waveform::Square: return p < 0.5 ? 1.f : -1.f;
-    case Waveform::Triangle: return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
-    case Waveform::Sawtooth: return static_cast<float>(2 * p - 1);
+    case Waveform::Sine:
+        return static_cast<float>(std::sin(2 * std::numbers::pi * p));
+    case Waveform::Square:
+        return p < 0.5 ? 1.f : -1.f;
+    case Waveform::Triangle:
+        return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
+    case Waveform::Sawtooth:
+        return static_cast<float>(2 * p - 1);
     }
     return 0;
 }
@@ -48,13 +54,13 @@ const std::vector<float>& AudioClip::data() const {
     return data_;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Tone(std::string name, float frequency, float seconds, Waveform waveform,
-                                           float amplitude) {
+std::shared_ptr<AudioClip> AudioClip::Tone(std::string name, float frequency, float seconds,
+                                           Waveform waveform, float amplitude) {
     return Sweep(std::move(name), frequency, frequency, seconds, waveform, amplitude);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Sweep(std::string name, float from, float to, float seconds, Waveform waveform,
-                                            float amplitude) {
+std::shared_ptr<AudioClip> AudioClip::Sweep(std::string name, float from, float to, float seconds,
+                                            Waveform waveform, float amplitude) {
     const int frames = FramesFor(seconds);
     auto gen = [=](std::vector<float>& out) {
         out.resize(frames);
@@ -69,8 +75,8 @@ std::shared_ptr<AudioClip> AudioClip::Sweep(std::string name, float from, float 
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), frames, 1, kSampleRate, gen));
 }
 
-std::shared_ptr<AudioClip> AudioClip::Noise(std::string name, float seconds, NoiseColor color, float amplitude,
-                                            std::uint32_t seed) {
+std::shared_ptr<AudioClip> AudioClip::Noise(std::string name, float seconds, NoiseColor color,
+                                            float amplitude, std::uint32_t seed) {
     const int frames = FramesFor(seconds);
     auto gen = [=](std::vector<float>& out) {
         out.resize(frames);
@@ -97,13 +103,13 @@ std::shared_ptr<AudioClip> AudioClip::Noise(std::string name, float seconds, Noi
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), frames, 1, kSampleRate, gen));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> interleaved, int channels,
-                                                  int frequency) {
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> interleaved,
+                                                  int channels, int frequency) {
     channels = std::max(1, channels);
     const int frames = static_cast<int>(interleaved.size() / channels);
     auto data = std::make_shared<std::vector<float>>(std::move(interleaved));
-    return std::shared_ptr<AudioClip>(
-        new AudioClip(std::move(name), frames, channels, frequency, [data](std::vector<float>& out) { out = *data; }));
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), frames, channels, frequency,
+                                                    [data](std::vector<float>& out) { out = *data; }));
 }
 
 } // namespace engine

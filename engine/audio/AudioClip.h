@@ -22,12 +22,14 @@ public:
     static std::shared_ptr<AudioClip> Tone(std::string name, float frequency, float seconds,
                                            Waveform waveform = Waveform::Sine, float amplitude = 0.5f);
     // A tone gliding from one frequency to another.
-    static std::shared_ptr<AudioClip> Sweep(std::string name, float fromFrequency, float toFrequency, float seconds,
-                                            Waveform waveform = Waveform::Sine, float amplitude = 0.5f);
-    static std::shared_ptr<AudioClip> Noise(std::string name, float seconds, NoiseColor color = NoiseColor::White,
-                                            float amplitude = 0.3f, std::uint32_t seed = 1);
-    static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> interleaved, int channels,
-                                                  int frequency);
+    static std::shared_ptr<AudioClip> Sweep(std::string name, float fromFrequency, float toFrequency,
+                                            float seconds, Waveform waveform = Waveform::Sine,
+                                            float amplitude = 0.5f);
+    static std::shared_ptr<AudioClip> Noise(std::string name, float seconds,
+                                            NoiseColor color = NoiseColor::White, float amplitude = 0.3f,
+                                            std::uint32_t seed = 1);
+    static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> interleaved,
+                                                  int channels, int frequency);
 
     const std::string& name() const { return name_; }
     float length() const { return static_cast<float>(sampleFrames_) / static_cast<float>(frequency_); }

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-AudioClips& AudioClips::Current() { return World::Current().Get<AudioClips>(); }
+AudioClips& AudioClips::Current() {
+    return World::Current().Get<AudioClips>();
+}
 
 void AudioClips::Add(std::shared_ptr<AudioClip> clip) {
     if (!clip) return;
@@ -27,7 +29,8 @@ bool AudioClips::Has(std::string_view name) {
 
 std::vector<std::string> AudioClips::Names() {
     std::vector<std::string> out;
-    for (const auto& [name, clip] : Current().clips_) out.push_back(name);
+    for (const auto& [name, clip] : Current().clips_)
+        out.push_back(name);
     return out;
 }
 

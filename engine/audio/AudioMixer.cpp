@@ -7,7 +7,9 @@
 
 namespace engine {
 
-float AudioMixerGroup::linearGain() const { return gain_; }
+float AudioMixerGroup::linearGain() const {
+    return gain_;
+}
 
 std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name) {
     return std::shared_ptr<AudioMixer>(new AudioMixer(std::move(name)));
@@ -17,7 +19,8 @@ AudioMixer::AudioMixer(std::string name) : name_(std::move(name)) {
     groups_.push_back(std::unique_ptr<AudioMixerGroup>(new AudioMixerGroup("Master", nullptr, this)));
 }
 
-std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, const std::shared_ptr<AudioMixerGroup>& parent) {
+std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name,
+                                                      const std::shared_ptr<AudioMixerGroup>& parent) {
     AudioMixerGroup* p = parent && &parent->mixer() == this ? parent.get() : groups_.front().get();
     groups_.push_back(std::unique_ptr<AudioMixerGroup>(new AudioMixerGroup(std::move(name), p, this)));
     Recompute();
@@ -46,7 +49,8 @@ void AudioMixer::Recompute() {
 
 void AudioMixer::ExposeVolume(std::string parameter, const std::shared_ptr<AudioMixerGroup>& group) {
     if (!group || &group->mixer() != this) {
-        Debug::LogWarning("Audio mixer {0}: cannot expose {1}: the group is not part of this mixer", name_, parameter);
+        Debug::LogWarning("Audio mixer {0}: cannot expose {1}: the group is not part of this mixer", name_,
+                          parameter);
         return;
     }
     exposed_[std::move(parameter)] = Exposed{group.get(), group->volumeDb()};
@@ -78,7 +82,8 @@ bool AudioMixer::ClearFloat(std::string_view parameter) {
 
 std::vector<std::string> AudioMixer::exposedParameters() const {
     std::vector<std::string> out;
-    for (const auto& [name, e] : exposed_) out.push_back(name);
+    for (const auto& [name, e] : exposed_)
+        out.push_back(name);
     return out;
 }
 

@@ -45,11 +45,13 @@ public:
     const std::string& name() const { return name_; }
     std::shared_ptr<AudioMixerGroup> master() { return Share(groups_.front().get()); }
     // A new group (under Master unless a parent is given).
-    std::shared_ptr<AudioMixerGroup> AddGroup(std::string name, const std::shared_ptr<AudioMixerGroup>& parent = nullptr);
+    std::shared_ptr<AudioMixerGroup> AddGroup(std::string name,
+                                              const std::shared_ptr<AudioMixerGroup>& parent = nullptr);
     std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view name);
     void SetGroupVolume(AudioMixerGroup& group, float db);
 
-    // Makes the group's volume settable as `parameter`; its current value becomes the one ClearFloat returns to.
+    // Makes the group's volume settable as `parameter`; its current value becomes the one ClearFloat returns
+    // to.
     void ExposeVolume(std::string parameter, const std::shared_ptr<AudioMixerGroup>& group);
     // False (with a warning) when no parameter of that name is exposed.
     bool SetFloat(std::string_view parameter, float value);

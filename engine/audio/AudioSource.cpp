@@ -47,7 +47,8 @@ void AudioSource::SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> grou
 
 bool AudioSource::CanPlay(const char* what) const {
     if (isActiveAndEnabled()) return true;
-    Debug::LogWarning("AudioSource on {0}: cannot {1} while it is disabled or inactive", gameObject()->name, what);
+    Debug::LogWarning("AudioSource on {0}: cannot {1} while it is disabled or inactive", gameObject()->name,
+                      what);
     return false;
 }
 
@@ -72,7 +73,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
-    if (paused_ || (!mainVoice_ && !oneShots_)) return;
+    if (paused_) return;
     paused_ = true;
     AudioSystem::Current().SetSourcePaused(*this, true);
 }
@@ -92,9 +93,13 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     AudioSystem::Current().Start(*this, std::move(clip), std::max(0.f, volumeScale), true, 0.f);
 }
 
-bool AudioSource::isPlaying() const { return !paused_ && (mainVoice_ != 0 || oneShots_ > 0); }
+bool AudioSource::isPlaying() const {
+    return !paused_ && (mainVoice_ != 0 || oneShots_ > 0);
+}
 
-float AudioSource::time() const { return mainVoice_ ? AudioSystem::Current().Position(mainVoice_) : 0.f; }
+float AudioSource::time() const {
+    return mainVoice_ ? AudioSystem::Current().Position(mainVoice_) : 0.f;
+}
 
 void AudioSource::SetTime(float seconds) {
     if (mainVoice_) AudioSystem::Current().Seek(mainVoice_, seconds);
@@ -104,8 +109,12 @@ void AudioSource::InternalEnable() {
     if (playOnAwake && clip_) Play();
 }
 
-void AudioSource::InternalDisable() { Stop(); }
+void AudioSource::InternalDisable() {
+    Stop();
+}
 
-void AudioSource::InternalDestroy() { Stop(); }
+void AudioSource::InternalDestroy() {
+    Stop();
+}
 
 } // namespace engine

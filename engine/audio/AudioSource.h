@@ -36,6 +36,7 @@ public:
     void Play();
     // Stops the main clip and every one-shot.
     void Stop();
+    // Holds every voice of the source, one-shots started meanwhile too, until UnPause, Play or Stop.
     void Pause();
     void UnPause();
     // Plays `clip` once over whatever plays, at volume × volumeScale.

@@ -15,14 +15,18 @@ AudioSystem::AudioSystem(World& world) : world_(world), backend_(std::make_uniqu
 
 AudioSystem::~AudioSystem() {
     world_.RemoveHook(hook_);
-    for (const Voice& v : voices_) backend_->StopVoice(v.id);
+    for (const Voice& v : voices_)
+        backend_->StopVoice(v.id);
 }
 
-AudioSystem& AudioSystem::Current() { return World::Current().Get<AudioSystem>(); }
+AudioSystem& AudioSystem::Current() {
+    return World::Current().Get<AudioSystem>();
+}
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     if (!backend) return;
-    for (const Voice& v : voices_) backend_->StopVoice(v.id);
+    for (const Voice& v : voices_)
+        backend_->StopVoice(v.id);
     backend_ = std::move(backend);
     for (const Voice& v : voices_) {
         backend_->StartVoice({v.id, v.clip, static_cast<float>(v.position), v.gain, v.pitch, v.loop});
@@ -30,9 +34,13 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     }
 }
 
-NullAudioBackend* AudioSystem::nullBackend() { return dynamic_cast<NullAudioBackend*>(backend_.get()); }
+NullAudioBackend* AudioSystem::nullBackend() {
+    return dynamic_cast<NullAudioBackend*>(backend_.get());
+}
 
-void AudioSystem::SetListenerVolume(float v) { listenerVolume_ = std::clamp(v, 0.f, 1.f); }
+void AudioSystem::SetListenerVolume(float v) {
+    listenerVolume_ = std::clamp(v, 0.f, 1.f);
+}
 
 void AudioSystem::SetPaused(bool p) {
     if (paused_ == p) return;
@@ -53,13 +61,21 @@ float AudioSystem::GainOf(const Voice& v, const AudioSource& s) const {
     return s.volume() * v.volumeScale * group * listenerVolume_;
 }
 
-AudioSystem::VoiceId AudioSystem::Start(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale,
-                                        bool oneShot, float offset) {
-    Voice v{nextId_++, Ref<AudioSource>(&source), std::move(clip), std::max(0.f, offset), volumeScale, oneShot,
-            false, 0.f, std::abs(source.pitch()), oneShot ? false : source.loop()};
+AudioSystem::VoiceId AudioSystem::Start(AudioSource& source, std::shared_ptr<const AudioClip> clip,
+                                        float volumeScale, bool oneShot, float offset) {
+    Voice v;
+    v.id = nextId_++;
+    v.source = Ref<AudioSource>(&source);
+    v.clip = std::move(clip);
+    v.position = std::max(0.f, offset);
+    v.volumeScale = volumeScale;
+    v.oneShot = oneShot;
+    v.paused = source.paused_;
+    v.pitch = std::abs(source.pitch());
+    v.loop = !oneShot && source.loop();
     v.gain = GainOf(v, source);
     backend_->StartVoice({v.id, v.clip, static_cast<float>(v.position), v.gain, v.pitch, v.loop});
-    if (paused_) backend_->SetPaused(v.id, true);
+    if (paused_ || v.paused) backend_->SetPaused(v.id, true);
     if (oneShot) ++source.oneShots_;
     voices_.push_back(std::move(v));
     WarnAboutListeners();
@@ -70,8 +86,10 @@ void AudioSystem::Remove(std::size_t index) {
     Voice& v = voices_[index];
     backend_->StopVoice(v.id);
     if (AudioSource* s = v.source.get()) {
-        if (v.oneShot) --s->oneShots_;
-        else if (s->mainVoice_ == v.id) s->mainVoice_ = 0;
+        if (v.oneShot)
+            --s->oneShots_;
+        else if (s->mainVoice_ == v.id)
+            s->mainVoice_ = 0;
     }
     if (index + 1 != voices_.size()) voices_[index] = std::move(voices_.back());
     voices_.pop_back();

@@ -52,16 +52,16 @@ public:
 
 private:
     struct Voice {
-        VoiceId id;
+        VoiceId id = 0;
         Ref<AudioSource> source;
         std::shared_ptr<const AudioClip> clip;
-        double position;
-        float volumeScale;
-        bool oneShot;
-        bool paused;
-        float gain;
-        float pitch;
-        bool loop;
+        double position = 0; // seconds into the clip
+        float volumeScale = 1;
+        bool oneShot = false;
+        bool paused = false;
+        float gain = 0;
+        float pitch = 1;
+        bool loop = false;
     };
 
     void Advance();

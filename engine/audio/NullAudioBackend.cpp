@@ -50,7 +50,8 @@ std::vector<NullAudioBackend::Voice> NullAudioBackend::Playing() const {
 
 int NullAudioBackend::CountStarted(std::string_view clipName) const {
     int n = 0;
-    for (const auto& v : voices_) n += v.clip == clipName ? 1 : 0;
+    for (const auto& v : voices_)
+        n += v.clip == clipName ? 1 : 0;
     return n;
 }
 

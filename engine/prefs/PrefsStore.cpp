@@ -48,18 +48,24 @@ constexpr const char* kSchema =
 
 const char* PrefTypeName(PrefType type) {
     switch (type) {
-    case PrefType::Int: return "int";
-    case PrefType::Float: return "float";
-    case PrefType::String: return "string";
+    case PrefType::Int:
+        return "int";
+    case PrefType::Float:
+        return "float";
+    case PrefType::String:
+        return "string";
     }
     return "?";
 }
 
 std::string PrefEntry::ValueText() const {
     switch (type) {
-    case PrefType::Int: return std::to_string(intValue);
-    case PrefType::Float: return fmt::format("{}", floatValue);
-    case PrefType::String: return stringValue;
+    case PrefType::Int:
+        return std::to_string(intValue);
+    case PrefType::Float:
+        return fmt::format("{}", floatValue);
+    case PrefType::String:
+        return stringValue;
     }
     return {};
 }
@@ -93,7 +99,8 @@ PrefsStore::~PrefsStore() {
 PrefsStore::OpenResult PrefsStore::TryOpen(std::string& error) {
     CloseDb();
     values_.clear();
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(path_.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Unavailable;
@@ -184,7 +191,9 @@ bool PrefsStore::LoadAll(std::string& error) {
             if (text) v.s.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
             break;
         }
-        default: ++skipped; continue;
+        default:
+            ++skipped;
+            continue;
         }
         values_.insert_or_assign(std::move(key), std::move(v));
     }
@@ -193,8 +202,7 @@ bool PrefsStore::LoadAll(std::string& error) {
         error = sqlite3_errmsg(db_);
         return false;
     }
-    if (skipped > 0)
-        Debug::LogWarning("Preferences: skipped {0} malformed entries in {1}", skipped, path_);
+    if (skipped > 0) Debug::LogWarning("Preferences: skipped {0} malformed entries in {1}", skipped, path_);
     return true;
 }
 
@@ -213,8 +221,8 @@ void PrefsStore::SetAside(const std::string& reason) {
     if (fs::exists(path_ + "-wal", ignored)) fs::rename(path_ + "-wal", target + "-wal", ignored);
     fs::remove(path_ + "-shm", ignored);
     setAsidePath_ = target;
-    Debug::LogError("Preferences file {0} is unreadable ({1}); moved it to {2} and started a fresh store", path_,
-                    reason, target);
+    Debug::LogError("Preferences file {0} is unreadable ({1}); moved it to {2} and started a fresh store",
+                    path_, reason, target);
 }
 
 void PrefsStore::CloseDb() {
@@ -274,7 +282,9 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
                                                                       : std::string(defaultValue);
 }
 
-bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PrefsStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 std::optional<PrefType> PrefsStore::TypeOf(std::string_view key) const {
     auto it = values_.find(key);
@@ -315,8 +325,12 @@ bool PrefsStore::Save() {
             const Value& v = it->second;
             sqlite3_bind_int(stmt, 2, static_cast<int>(v.type));
             switch (v.type) {
-            case PrefType::Int: sqlite3_bind_int(stmt, 3, v.i); break;
-            case PrefType::Float: sqlite3_bind_double(stmt, 3, v.f); break;
+            case PrefType::Int:
+                sqlite3_bind_int(stmt, 3, v.i);
+                break;
+            case PrefType::Float:
+                sqlite3_bind_double(stmt, 3, v.f);
+                break;
             case PrefType::String:
                 sqlite3_bind_text(stmt, 3, v.s.data(), static_cast<int>(v.s.size()), SQLITE_STATIC);
                 break;
@@ -334,7 +348,8 @@ bool PrefsStore::Save() {
 std::vector<PrefEntry> PrefsStore::Entries() const {
     std::vector<PrefEntry> out;
     out.reserve(values_.size());
-    for (const auto& [key, v] : values_) out.push_back(PrefEntry{key, v.type, v.i, v.f, v.s});
+    for (const auto& [key, v] : values_)
+        out.push_back(PrefEntry{key, v.type, v.i, v.f, v.s});
     std::sort(out.begin(), out.end(), [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
     return out;
 }

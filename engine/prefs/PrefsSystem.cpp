@@ -4,7 +4,9 @@
 
 namespace engine {
 
-PrefsSystem::PrefsSystem(World& world) { Reopen(world.options().dataDir); }
+PrefsSystem::PrefsSystem(World& world) {
+    Reopen(world.options().dataDir);
+}
 
 PrefsSystem::~PrefsSystem() = default;
 

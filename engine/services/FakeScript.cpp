@@ -38,9 +38,13 @@ Reply& Reply::Variant(std::string v) {
     return *this;
 }
 
-void FakeScript::Script(std::string method, Reply reply) { scripts_[std::move(method)].push_back(std::move(reply)); }
+void FakeScript::Script(std::string method, Reply reply) {
+    scripts_[std::move(method)].push_back(std::move(reply));
+}
 
-void FakeScript::SetDefault(std::string method, Reply reply) { defaults_[std::move(method)] = std::move(reply); }
+void FakeScript::SetDefault(std::string method, Reply reply) {
+    defaults_[std::move(method)] = std::move(reply);
+}
 
 std::vector<FakeCall> FakeScript::CallsTo(std::string_view method) const {
     std::vector<FakeCall> out;
@@ -51,7 +55,8 @@ std::vector<FakeCall> FakeScript::CallsTo(std::string_view method) const {
 
 int FakeScript::CallCount(std::string_view method) const {
     int n = 0;
-    for (const auto& c : calls_) n += c.method == method ? 1 : 0;
+    for (const auto& c : calls_)
+        n += c.method == method ? 1 : 0;
     return n;
 }
 
@@ -75,13 +80,15 @@ Reply FakeScript::Record(std::string method, std::vector<std::string> args) {
 void FakeScript::Answer(const Reply& reply, std::function<void(const Reply&)> onSuccess,
                         std::function<void(const ServiceError&)> onFailure) {
     switch (reply.outcome) {
-    case Reply::Outcome::Never: return;
+    case Reply::Outcome::Never:
+        return;
     case Reply::Outcome::Succeed:
         if (onSuccess) delivery_.Repeated([reply, onSuccess] { onSuccess(reply); }, reply.delay, reply.times);
         return;
     case Reply::Outcome::Fail:
         if (onFailure)
-            delivery_.Repeated([error = reply.error, onFailure] { onFailure(error); }, reply.delay, reply.times);
+            delivery_.Repeated([error = reply.error, onFailure] { onFailure(error); }, reply.delay,
+                               reply.times);
         return;
     }
 }

@@ -63,7 +63,9 @@ public:
         return Record(std::move(method), {ToArg(args)...});
     }
     // The same with the arguments already as text.
-    Reply CallWith(std::string method, std::vector<std::string> args) { return Record(std::move(method), std::move(args)); }
+    Reply CallWith(std::string method, std::vector<std::string> args) {
+        return Record(std::move(method), std::move(args));
+    }
     // Schedules the answer: `onSuccess` or `onFailure(error)` as the reply says, through the main-thread
     // queue, never now.
     void Answer(const Reply& reply, std::function<void(const Reply&)> onSuccess,

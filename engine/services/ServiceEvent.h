@@ -22,7 +22,8 @@ public:
         if (raising_ == 0) Compact();
     }
     void Clear() {
-        for (auto& h : handlers_) h.fn = nullptr;
+        for (auto& h : handlers_)
+            h.fn = nullptr;
         if (raising_ == 0) Compact();
     }
     void Invoke(Args... args) {
@@ -37,7 +38,8 @@ public:
     }
     std::size_t size() const {
         std::size_t n = 0;
-        for (const auto& h : handlers_) n += h.fn ? 1 : 0;
+        for (const auto& h : handlers_)
+            n += h.fn ? 1 : 0;
         return n;
     }
     bool empty() const { return size() == 0; }

@@ -10,7 +10,9 @@ ServiceTimers::ServiceTimers(World& world) : world_(world) {
     hook_ = world.AddHook(FramePhase::EarlyUpdate, -1000, [this] { PostDue(); });
 }
 
-ServiceTimers::~ServiceTimers() { world_.RemoveHook(hook_); }
+ServiceTimers::~ServiceTimers() {
+    world_.RemoveHook(hook_);
+}
 
 void ServiceTimers::Schedule(Delay delay, std::function<void()> fn) {
     if (delay.frames <= 1 && delay.seconds <= 0) {
@@ -18,7 +20,8 @@ void ServiceTimers::Schedule(Delay delay, std::function<void()> fn) {
         return;
     }
     const TimeState& t = world_.time();
-    items_.push_back({t.frameCount + std::max(delay.frames, 1), t.unscaledTime + delay.seconds, std::move(fn)});
+    items_.push_back(
+        {t.frameCount + std::max(delay.frames, 1), t.unscaledTime + delay.seconds, std::move(fn)});
 }
 
 void ServiceTimers::PostDue() {

@@ -48,7 +48,9 @@ public:
 
     // The current service of a kind as the given implementation, or null when it is another one
     // (the window and script runners use this to reach the simulated services).
-    template <class T> static T* As() { return dynamic_cast<T*>(&Current().Resolve(static_cast<T*>(nullptr))); }
+    template <class T> static T* As() {
+        return dynamic_cast<T*>(&Current().Resolve(static_cast<T*>(nullptr)));
+    }
 
 private:
     static Services& Current();

@@ -11,8 +11,10 @@ AdInfo FakeAdsService::InfoFor(AdFormat format, const std::string& unit, const s
 }
 
 void FakeAdsService::SetReady(AdFormat format, const std::string& unit, bool ready) {
-    if (ready) ready_.insert({format, unit});
-    else ready_.erase({format, unit});
+    if (ready)
+        ready_.insert({format, unit});
+    else
+        ready_.erase({format, unit});
 }
 
 void FakeAdsService::Initialize(const std::string& sdkKey) {
@@ -56,12 +58,15 @@ void FakeAdsService::ShowAd(AdFormat format, const std::string& unit, const std:
             cb.onHidden.Invoke(unit, info);
             if (reward && rewardLast) cb.onReceivedReward.Invoke(unit, AdReward{"reward", 1}, info);
         },
-        [this, format, unit, info](const ServiceError& e) { FullScreen(format).onDisplayFailed.Invoke(unit, e, info); });
+        [this, format, unit, info](const ServiceError& e) {
+            FullScreen(format).onDisplayFailed.Invoke(unit, e, info);
+        });
 }
 
 void FakeAdsService::AnswerViewLoad(const Reply& reply, AdFormat format, const std::string& unit) {
     script.Answer(
-        reply, [this, format, unit](const Reply&) { View(format).onLoaded.Invoke(unit, InfoFor(format, unit)); },
+        reply,
+        [this, format, unit](const Reply&) { View(format).onLoaded.Invoke(unit, InfoFor(format, unit)); },
         [this, format, unit](const ServiceError& e) { View(format).onLoadFailed.Invoke(unit, e); });
 }
 
@@ -69,7 +74,8 @@ void FakeAdsService::CreateBanner(const std::string& unit, AdViewPosition positi
     AnswerViewLoad(script.Call("CreateBanner", unit, AdViewPositionName(position)), AdFormat::Banner, unit);
 }
 
-void FakeAdsService::SetBannerExtraParameter(const std::string& unit, const std::string& key, const std::string& value) {
+void FakeAdsService::SetBannerExtraParameter(const std::string& unit, const std::string& key,
+                                             const std::string& value) {
     script.Call("SetBannerExtraParameter", unit, key, value);
 }
 

@@ -33,7 +33,8 @@ public:
     void ShowAd(AdFormat format, const std::string& adUnitId, const std::string& placement,
                 const std::string& customData) override;
     void CreateBanner(const std::string& adUnitId, AdViewPosition position) override;
-    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) override;
+    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                 const std::string& value) override;
     void SetBannerBackgroundColor(const std::string& adUnitId, const Color& color) override;
     void ShowBanner(const std::string& adUnitId) override { script.Call("ShowBanner", adUnitId); }
     void HideBanner(const std::string& adUnitId) override { script.Call("HideBanner", adUnitId); }

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-double Now() { return World::Current().time().unscaledTime; }
+double Now() {
+    return World::Current().time().unscaledTime;
+}
 
 bool IsFullScreen(AdFormat f) {
     return f == AdFormat::Interstitial || f == AdFormat::Rewarded || f == AdFormat::AppOpen;
@@ -20,18 +22,25 @@ bool IsFullScreen(AdFormat f) {
 // What one impression pays, in USD.
 double RevenueOf(AdFormat f) {
     switch (f) {
-    case AdFormat::Banner: return 0.0004;
-    case AdFormat::MRec: return 0.0012;
-    case AdFormat::Interstitial: return 0.006;
-    case AdFormat::Rewarded: return 0.015;
-    case AdFormat::AppOpen: return 0.004;
+    case AdFormat::Banner:
+        return 0.0004;
+    case AdFormat::MRec:
+        return 0.0012;
+    case AdFormat::Interstitial:
+        return 0.006;
+    case AdFormat::Rewarded:
+        return 0.015;
+    case AdFormat::AppOpen:
+        return 0.004;
     }
     return 0;
 }
 
 } // namespace
 
-SimulatedAdsService::SimulatedAdsService() { autoClose = World::Current().options().headless; }
+SimulatedAdsService::SimulatedAdsService() {
+    autoClose = World::Current().options().headless;
+}
 
 void SimulatedAdsService::Initialize(const std::string& sdkKey) {
     if (sdkKey.empty()) Debug::LogWarning("Ads: no SDK key is set; the simulated service starts anyway");
@@ -45,16 +54,21 @@ void SimulatedAdsService::Initialize(const std::string& sdkKey) {
 
 AdInfo SimulatedAdsService::MakeInfo(AdFormat format, const std::string& unit, const std::string& placement) {
     std::string label = AdFormatLabel(format);
-    std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return std::tolower(c); });
-    return AdInfo{kNetworkName, unit, AdFormatLabel(format), fmt::format("sim-{}-{}", label, ++creatives_),
-                  RevenueOf(format), placement};
+    std::transform(label.begin(), label.end(), label.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return AdInfo{kNetworkName,          unit,
+                  AdFormatLabel(format), fmt::format("sim-{}-{}", label, ++creatives_),
+                  RevenueOf(format),     placement};
 }
 
 double SimulatedAdsService::Duration(AdFormat format) const {
     switch (format) {
-    case AdFormat::Rewarded: return timings.rewarded;
-    case AdFormat::AppOpen: return timings.appOpen;
-    default: return timings.interstitial;
+    case AdFormat::Rewarded:
+        return timings.rewarded;
+    case AdFormat::AppOpen:
+        return timings.appOpen;
+    default:
+        return timings.interstitial;
     }
 }
 
@@ -96,7 +110,8 @@ void SimulatedAdsService::ShowAd(AdFormat format, const std::string& unit, const
 
     const AdShowOutcome outcome = nextOutcome_;
     nextOutcome_ = AdShowOutcome::Reward;
-    if (outcome == AdShowOutcome::Fail) return Fail(format, unit, {kErrorDisplayFailed, "the ad could not be shown"}, info);
+    if (outcome == AdShowOutcome::Fail)
+        return Fail(format, unit, {kErrorDisplayFailed, "the ad could not be shown"}, info);
 
     showing_ = Showing{true, format, unit, info, Now(), Duration(format), outcome, showing_.serial + 1};
     const int serial = showing_.serial;
@@ -105,7 +120,8 @@ void SimulatedAdsService::ShowAd(AdFormat format, const std::string& unit, const
         cb.onDisplayed.Invoke(unit, info);
         cb.onRevenuePaid.Invoke(unit, info);
     });
-    if (autoClose) delivery_.Later([this, serial] { Finish(serial, true); }, Delay::Seconds(showing_.duration));
+    if (autoClose)
+        delivery_.Later([this, serial] { Finish(serial, true); }, Delay::Seconds(showing_.duration));
 }
 
 void SimulatedAdsService::Finish(int serial, bool now) {
@@ -119,11 +135,15 @@ void SimulatedAdsService::Finish(int serial, bool now) {
         if (reward) cb.onReceivedReward.Invoke(unit, AdReward{"reward", 1}, info);
         cb.onHidden.Invoke(unit, info);
     };
-    if (now) raise();
-    else delivery_.Later(std::move(raise));
+    if (now)
+        raise();
+    else
+        delivery_.Later(std::move(raise));
 }
 
-void SimulatedAdsService::CloseFullScreenAd() { Finish(showing_.serial, false); }
+void SimulatedAdsService::CloseFullScreenAd() {
+    Finish(showing_.serial, false);
+}
 
 void SimulatedAdsService::ClickFullScreenAd() {
     if (!showing_.active) return;
@@ -193,7 +213,8 @@ void SimulatedAdsService::PayView(AdFormat format) {
 void SimulatedAdsService::ClickView(AdFormat format) {
     ViewSlot& v = ViewOf(format);
     if (!v.overlay.visible || !v.overlay.loaded) return;
-    delivery_.Later([this, format, unit = v.unit, info = v.info] { View(format).onClicked.Invoke(unit, info); });
+    delivery_.Later(
+        [this, format, unit = v.unit, info = v.info] { View(format).onClicked.Invoke(unit, info); });
 }
 
 void SimulatedAdsService::CreateBanner(const std::string& unit, AdViewPosition position) {
@@ -238,7 +259,9 @@ void SimulatedAdsService::UpdateMRecPositionAt(const std::string& unit, float x,
 
 // ---------------------------------------------------------------- the rest
 
-float SimulatedAdsService::ScreenDensity() const { return Services::Device().density(); }
+float SimulatedAdsService::ScreenDensity() const {
+    return Services::Device().density();
+}
 
 std::string SimulatedAdsService::CountryCode() const {
     return initialized_ ? Services::Device().regionName() : std::string();

@@ -29,7 +29,7 @@ struct AdViewOverlay {
     bool visible = false;
     bool atPoint = false; // placed by x, y instead of a named position
     AdViewPosition position = AdViewPosition::BottomCenter;
-    float x = 0, y = 0;   // top-left corner in density-independent units, when atPoint
+    float x = 0, y = 0; // top-left corner in density-independent units, when atPoint
     Color background{0, 0, 0, 0};
     std::map<std::string, std::string> extras;
 };
@@ -67,7 +67,8 @@ public:
     void ShowAd(AdFormat format, const std::string& adUnitId, const std::string& placement,
                 const std::string& customData) override;
     void CreateBanner(const std::string& adUnitId, AdViewPosition position) override;
-    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) override;
+    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                 const std::string& value) override;
     void SetBannerBackgroundColor(const std::string& adUnitId, const Color& color) override;
     void ShowBanner(const std::string& adUnitId) override { ShowView(AdFormat::Banner, adUnitId); }
     void HideBanner(const std::string& adUnitId) override { HideView(AdFormat::Banner, adUnitId); }
@@ -117,7 +118,8 @@ private:
     void Finish(int serial, bool now);
     ViewSlot& ViewOf(AdFormat format) { return views_[format == AdFormat::MRec ? 1 : 0]; }
     ViewSlot* Matching(AdFormat format, const std::string& unit);
-    void CreateView(AdFormat format, const std::string& unit, AdViewPosition position, bool atPoint, float x, float y);
+    void CreateView(AdFormat format, const std::string& unit, AdViewPosition position, bool atPoint, float x,
+                    float y);
     void ShowView(AdFormat format, const std::string& unit);
     void HideView(AdFormat format, const std::string& unit);
     void ClickView(AdFormat format);

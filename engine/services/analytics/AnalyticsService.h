@@ -53,7 +53,9 @@ public:
     virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     // The standard screen-view event with the standard screen-name parameter.
-    void LogScreenView(const std::string& screen) { LogEvent(kEventScreenView, AnalyticsParameter(kParameterScreenName, screen)); }
+    void LogScreenView(const std::string& screen) {
+        LogEvent(kEventScreenView, AnalyticsParameter(kParameterScreenName, screen));
+    }
 };
 
 } // namespace engine

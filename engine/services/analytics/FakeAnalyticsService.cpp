@@ -7,19 +7,28 @@ namespace engine {
 void FakeAnalyticsService::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
     const Reply reply = script.Call("CheckAndFixDependencies");
     script.Answer(
-        reply, [this, done](const Reply&) { if (done) done(status); },
-        [done](const ServiceError&) { if (done) done(DependencyStatus::UnavailableOther); });
+        reply,
+        [this, done](const Reply&) {
+            if (done) done(status);
+        },
+        [done](const ServiceError&) {
+            if (done) done(DependencyStatus::UnavailableOther);
+        });
 }
 
-void FakeAnalyticsService::LogEvent(const std::string& name) { LogEvent(name, std::vector<AnalyticsParameter>{}); }
+void FakeAnalyticsService::LogEvent(const std::string& name) {
+    LogEvent(name, std::vector<AnalyticsParameter>{});
+}
 
 void FakeAnalyticsService::LogEvent(const std::string& name, const AnalyticsParameter& parameter) {
     LogEvent(name, std::vector<AnalyticsParameter>{parameter});
 }
 
-void FakeAnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void FakeAnalyticsService::LogEvent(const std::string& name,
+                                    const std::vector<AnalyticsParameter>& parameters) {
     std::vector<std::string> args{name};
-    for (const auto& p : parameters) args.push_back(p.name + "=" + p.ValueText());
+    for (const auto& p : parameters)
+        args.push_back(p.name + "=" + p.ValueText());
     script.CallWith("LogEvent", std::move(args));
     AnalyticsRecord r;
     r.name = name;

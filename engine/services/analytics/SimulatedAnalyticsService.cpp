@@ -20,8 +20,8 @@ std::string IsoTime(double epochSeconds) {
     const int millis = static_cast<int>((epochSeconds - static_cast<double>(secs)) * 1000.0);
     std::tm tm{};
     gmtime_r(&secs, &tm);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                       tm.tm_hour, tm.tm_min, tm.tm_sec, millis);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", tm.tm_year + 1900, tm.tm_mon + 1,
+                       tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, millis);
 }
 
 } // namespace
@@ -39,13 +39,16 @@ void SimulatedAnalyticsService::CheckAndFixDependencies(std::function<void(Depen
     delivery_.Later([this, done = std::move(done)] { done(dependencyStatus); });
 }
 
-void SimulatedAnalyticsService::LogEvent(const std::string& name) { LogEvent(name, std::vector<AnalyticsParameter>{}); }
+void SimulatedAnalyticsService::LogEvent(const std::string& name) {
+    LogEvent(name, std::vector<AnalyticsParameter>{});
+}
 
 void SimulatedAnalyticsService::LogEvent(const std::string& name, const AnalyticsParameter& parameter) {
     LogEvent(name, std::vector<AnalyticsParameter>{parameter});
 }
 
-void SimulatedAnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void SimulatedAnalyticsService::LogEvent(const std::string& name,
+                                         const std::vector<AnalyticsParameter>& parameters) {
     AnalyticsRecord r;
     r.kind = AnalyticsRecord::Kind::Event;
     r.name = name;
@@ -98,7 +101,8 @@ void SimulatedAnalyticsService::WriteLine(const AnalyticsRecord& record) {
         line["value"] = record.value;
     }
     // Replacement of invalid UTF-8 keeps one bad string from losing the whole line.
-    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    const std::string text =
+        line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     // Flushed per line: the log is read while the game runs, and a crash must not eat the last events.
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {
         fileFailed_ = true;

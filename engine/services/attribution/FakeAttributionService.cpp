@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void FakeAttributionService::PreInitialize(const std::string& appKey) { script.Call("PreInitialize", appKey); }
+void FakeAttributionService::PreInitialize(const std::string& appKey) {
+    script.Call("PreInitialize", appKey);
+}
 
 void FakeAttributionService::Initialize(const std::string& appKey, AttributionConfig config) {
     const Reply reply = script.Call("Initialize", appKey);
@@ -18,7 +20,8 @@ void FakeAttributionService::Initialize(const std::string& appKey, AttributionCo
 }
 
 void FakeAttributionService::TrackAdRevenue(const AdRevenueRecord& r) {
-    script.Call("TrackAdRevenue", r.adPlatform, r.currency, r.revenue, r.adUnitId, r.networkName, r.placementId);
+    script.Call("TrackAdRevenue", r.adPlatform, r.currency, r.revenue, r.adUnitId, r.networkName,
+                r.placementId);
     revenueRecords.push_back(r);
 }
 

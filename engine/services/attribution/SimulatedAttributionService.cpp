@@ -6,7 +6,9 @@ namespace engine {
 
 SimulatedAttributionService::SimulatedAttributionService(std::string label) : label_(std::move(label)) {}
 
-void SimulatedAttributionService::PreInitialize(const std::string& /*appKey*/) { preInitialized_ = true; }
+void SimulatedAttributionService::PreInitialize(const std::string& /*appKey*/) {
+    preInitialized_ = true;
+}
 
 void SimulatedAttributionService::Initialize(const std::string& appKey, AttributionConfig config) {
     const bool hasKey = !appKey.empty();

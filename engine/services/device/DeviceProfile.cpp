@@ -14,13 +14,20 @@ struct Region {
     const char* englishName;
 };
 constexpr Region kRegions[] = {
-    {"US", "United States"}, {"GB", "United Kingdom"}, {"DE", "Germany"},    {"FR", "France"},
-    {"ES", "Spain"},         {"IT", "Italy"},          {"BR", "Brazil"},     {"MX", "Mexico"},
-    {"CA", "Canada"},        {"AU", "Australia"},      {"IN", "India"},      {"ID", "Indonesia"},
-    {"JP", "Japan"},         {"KR", "Korea"},          {"CN", "China"},      {"VN", "Vietnam"},
-    {"TH", "Thailand"},      {"PH", "Philippines"},    {"RU", "Russia"},     {"TR", "Turkey"},
-    {"PL", "Poland"},        {"NL", "Netherlands"},    {"SE", "Sweden"},     {"EG", "Egypt"},
-    {"SA", "Saudi Arabia"},  {"AE", "United Arab Emirates"}, {"ZA", "South Africa"}, {"AR", "Argentina"},
+    {"US", "United States"}, {"GB", "United Kingdom"},
+    {"DE", "Germany"},       {"FR", "France"},
+    {"ES", "Spain"},         {"IT", "Italy"},
+    {"BR", "Brazil"},        {"MX", "Mexico"},
+    {"CA", "Canada"},        {"AU", "Australia"},
+    {"IN", "India"},         {"ID", "Indonesia"},
+    {"JP", "Japan"},         {"KR", "Korea"},
+    {"CN", "China"},         {"VN", "Vietnam"},
+    {"TH", "Thailand"},      {"PH", "Philippines"},
+    {"RU", "Russia"},        {"TR", "Turkey"},
+    {"PL", "Poland"},        {"NL", "Netherlands"},
+    {"SE", "Sweden"},        {"EG", "Egypt"},
+    {"SA", "Saudi Arabia"},  {"AE", "United Arab Emirates"},
+    {"ZA", "South Africa"},  {"AR", "Argentina"},
 };
 
 // Patterns of the general date-and-time text: yyyy MM M dd d HH H hh h mm ss tt, anything else literal.
@@ -36,7 +43,8 @@ const char* PatternFor(std::string_view culture) {
 std::size_t TokenLength(std::string_view p) {
     if (p.empty() || !std::isalpha(static_cast<unsigned char>(p[0]))) return 0;
     std::size_t n = 1;
-    while (n < p.size() && p[n] == p[0]) ++n;
+    while (n < p.size() && p[n] == p[0])
+        ++n;
     return n;
 }
 
@@ -87,19 +95,32 @@ std::string DeviceProfile::FormatDateTime(TimePoint t) const {
         }
         const std::string_view tok = p.substr(0, n);
         const int hour12 = tm.tm_hour % 12 == 0 ? 12 : tm.tm_hour % 12;
-        if (tok == "yyyy") out += fmt::format("{:04}", tm.tm_year + 1900);
-        else if (tok == "MM") out += fmt::format("{:02}", tm.tm_mon + 1);
-        else if (tok == "M") out += std::to_string(tm.tm_mon + 1);
-        else if (tok == "dd") out += fmt::format("{:02}", tm.tm_mday);
-        else if (tok == "d") out += std::to_string(tm.tm_mday);
-        else if (tok == "HH") out += fmt::format("{:02}", tm.tm_hour);
-        else if (tok == "H") out += std::to_string(tm.tm_hour);
-        else if (tok == "hh") out += fmt::format("{:02}", hour12);
-        else if (tok == "h") out += std::to_string(hour12);
-        else if (tok == "mm") out += fmt::format("{:02}", tm.tm_min);
-        else if (tok == "ss") out += fmt::format("{:02}", tm.tm_sec);
-        else if (tok == "tt") out += tm.tm_hour < 12 ? "AM" : "PM";
-        else out += tok;
+        if (tok == "yyyy")
+            out += fmt::format("{:04}", tm.tm_year + 1900);
+        else if (tok == "MM")
+            out += fmt::format("{:02}", tm.tm_mon + 1);
+        else if (tok == "M")
+            out += std::to_string(tm.tm_mon + 1);
+        else if (tok == "dd")
+            out += fmt::format("{:02}", tm.tm_mday);
+        else if (tok == "d")
+            out += std::to_string(tm.tm_mday);
+        else if (tok == "HH")
+            out += fmt::format("{:02}", tm.tm_hour);
+        else if (tok == "H")
+            out += std::to_string(tm.tm_hour);
+        else if (tok == "hh")
+            out += fmt::format("{:02}", hour12);
+        else if (tok == "h")
+            out += std::to_string(hour12);
+        else if (tok == "mm")
+            out += fmt::format("{:02}", tm.tm_min);
+        else if (tok == "ss")
+            out += fmt::format("{:02}", tm.tm_sec);
+        else if (tok == "tt")
+            out += tm.tm_hour < 12 ? "AM" : "PM";
+        else
+            out += tok;
         p.remove_prefix(n);
     }
     return out;
@@ -119,16 +140,25 @@ std::optional<DeviceProfile::TimePoint> DeviceProfile::ParseDateTime(std::string
         const std::string_view tok = p.substr(0, n);
         p.remove_prefix(n);
         bool ok = true;
-        if (tok == "yyyy") ok = ReadNumber(text, 4, 4, year);
-        else if (tok == "MM" || tok == "M") ok = ReadNumber(text, static_cast<int>(n), 2, month);
-        else if (tok == "dd" || tok == "d") ok = ReadNumber(text, static_cast<int>(n), 2, day);
-        else if (tok == "HH" || tok == "H" || tok == "hh" || tok == "h") ok = ReadNumber(text, static_cast<int>(n), 2, hour);
-        else if (tok == "mm") ok = ReadNumber(text, 2, 2, minute);
-        else if (tok == "ss") ok = ReadNumber(text, 2, 2, second);
+        if (tok == "yyyy")
+            ok = ReadNumber(text, 4, 4, year);
+        else if (tok == "MM" || tok == "M")
+            ok = ReadNumber(text, static_cast<int>(n), 2, month);
+        else if (tok == "dd" || tok == "d")
+            ok = ReadNumber(text, static_cast<int>(n), 2, day);
+        else if (tok == "HH" || tok == "H" || tok == "hh" || tok == "h")
+            ok = ReadNumber(text, static_cast<int>(n), 2, hour);
+        else if (tok == "mm")
+            ok = ReadNumber(text, 2, 2, minute);
+        else if (tok == "ss")
+            ok = ReadNumber(text, 2, 2, second);
         else if (tok == "tt") {
-            if (text.substr(0, 2) == "AM") pm = 0;
-            else if (text.substr(0, 2) == "PM") pm = 1;
-            else ok = false;
+            if (text.substr(0, 2) == "AM")
+                pm = 0;
+            else if (text.substr(0, 2) == "PM")
+                pm = 1;
+            else
+                ok = false;
             if (ok) text.remove_prefix(2);
         }
         if (!ok) return std::nullopt;

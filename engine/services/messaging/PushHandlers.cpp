@@ -23,7 +23,8 @@ void PushHandlers::RaiseToken(const std::string& token) {
     std::vector<MessagingService::TokenHandler> fns;
     for (const auto& e : handlers_)
         if (e.token) fns.push_back(e.token);
-    for (auto& fn : fns) fn(token);
+    for (auto& fn : fns)
+        fn(token);
 }
 
 void PushHandlers::RaiseTokenTo(int id, const std::string& token) {
@@ -37,7 +38,8 @@ void PushHandlers::RaiseMessage(const PushMessage& message) {
     std::vector<MessagingService::MessageHandler> fns;
     for (const auto& e : handlers_)
         if (e.message) fns.push_back(e.message);
-    for (auto& fn : fns) fn(message);
+    for (auto& fn : fns)
+        fn(message);
 }
 
 } // namespace engine

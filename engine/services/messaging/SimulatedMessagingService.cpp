@@ -8,7 +8,9 @@
 
 namespace engine {
 
-SimulatedMessagingService::SimulatedMessagingService() { token_ = NewToken(); }
+SimulatedMessagingService::SimulatedMessagingService() {
+    token_ = NewToken();
+}
 
 std::string SimulatedMessagingService::NewToken() {
     // Seeded from the World, so a seeded run sees the same tokens; the shared random source stays untouched.

@@ -24,8 +24,10 @@ ConfigValue ConfigValueTable::Get(const std::string& key) const {
 
 std::vector<std::string> ConfigValueTable::Keys() const {
     std::set<std::string> keys;
-    for (const auto& [k, v] : defaults_) keys.insert(k);
-    for (const auto& [k, v] : active_) keys.insert(k);
+    for (const auto& [k, v] : defaults_)
+        keys.insert(k);
+    for (const auto& [k, v] : active_)
+        keys.insert(k);
     return {keys.begin(), keys.end()};
 }
 

@@ -2,21 +2,27 @@
 
 #include "engine/core/World.h"
 
-
 namespace engine {
 
 void FakeRemoteConfigService::SetDefaults(const std::map<std::string, std::string>& defaults,
                                           std::function<void(const TaskResult&)> done) {
     std::vector<std::string> args;
-    for (const auto& [k, v] : defaults) args.push_back(k + "=" + v);
+    for (const auto& [k, v] : defaults)
+        args.push_back(k + "=" + v);
     const Reply reply = script.CallWith("SetDefaults", std::move(args));
     values_.SetDefaults(defaults);
     script.Answer(
-        reply, [done](const Reply&) { if (done) done(TaskResult{}); },
-        [done](const ServiceError& e) { if (done) done(TaskResult{TaskStatus::Faulted, e}); });
+        reply,
+        [done](const Reply&) {
+            if (done) done(TaskResult{});
+        },
+        [done](const ServiceError& e) {
+            if (done) done(TaskResult{TaskStatus::Faulted, e});
+        });
 }
 
-void FakeRemoteConfigService::Fetch(double cacheExpirationSeconds, std::function<void(const TaskResult&)> done) {
+void FakeRemoteConfigService::Fetch(double cacheExpirationSeconds,
+                                    std::function<void(const TaskResult&)> done) {
     const Reply reply = script.Call("Fetch", cacheExpirationSeconds);
     info_.lastFetchStatus = LastFetchStatus::Pending;
     script.Answer(
@@ -41,7 +47,9 @@ void FakeRemoteConfigService::Activate(std::function<void(bool activated)> done)
             const bool changed = values_.Activate();
             if (done) done(changed);
         },
-        [done](const ServiceError&) { if (done) done(false); });
+        [done](const ServiceError&) {
+            if (done) done(false);
+        });
 }
 
 } // namespace engine

@@ -10,8 +10,10 @@ namespace engine {
 namespace {
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -19,27 +21,36 @@ std::string_view Trim(std::string_view s) {
 
 const char* LastFetchStatusName(LastFetchStatus s) {
     switch (s) {
-    case LastFetchStatus::Success: return "Success";
-    case LastFetchStatus::Failure: return "Failure";
-    case LastFetchStatus::Pending: return "Pending";
+    case LastFetchStatus::Success:
+        return "Success";
+    case LastFetchStatus::Failure:
+        return "Failure";
+    case LastFetchStatus::Pending:
+        return "Pending";
     }
     return "?";
 }
 
 const char* FetchFailureReasonName(FetchFailureReason r) {
     switch (r) {
-    case FetchFailureReason::Invalid: return "Invalid";
-    case FetchFailureReason::Throttled: return "Throttled";
-    case FetchFailureReason::Error: return "Error";
+    case FetchFailureReason::Invalid:
+        return "Invalid";
+    case FetchFailureReason::Throttled:
+        return "Throttled";
+    case FetchFailureReason::Error:
+        return "Error";
     }
     return "?";
 }
 
 const char* TaskStatusName(TaskStatus s) {
     switch (s) {
-    case TaskStatus::Completed: return "Completed";
-    case TaskStatus::Faulted: return "Faulted";
-    case TaskStatus::Canceled: return "Canceled";
+    case TaskStatus::Completed:
+        return "Completed";
+    case TaskStatus::Faulted:
+        return "Faulted";
+    case TaskStatus::Canceled:
+        return "Canceled";
     }
     return "?";
 }

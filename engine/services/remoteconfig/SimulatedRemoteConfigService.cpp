@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-double Now() { return World::Current().wallClock().NowSeconds(); }
+double Now() {
+    return World::Current().wallClock().NowSeconds();
+}
 
 } // namespace
 
@@ -26,7 +28,8 @@ void SimulatedRemoteConfigService::SetDefaults(const std::map<std::string, std::
     if (done) delivery_.Later([done = std::move(done)] { done(TaskResult{}); });
 }
 
-void SimulatedRemoteConfigService::Fetch(double cacheExpirationSeconds, std::function<void(const TaskResult&)> done) {
+void SimulatedRemoteConfigService::Fetch(double cacheExpirationSeconds,
+                                         std::function<void(const TaskResult&)> done) {
     // A fresh enough earlier fetch answers from the cache.
     const bool cached = fetchedOnce_ && info_.lastFetchStatus == LastFetchStatus::Success &&
                         Now() - info_.fetchTime < cacheExpirationSeconds;
@@ -34,8 +37,10 @@ void SimulatedRemoteConfigService::Fetch(double cacheExpirationSeconds, std::fun
     delivery_.Later(
         [this, cached, done = std::move(done)] {
             TaskResult result;
-            if (cached) info_.lastFetchStatus = LastFetchStatus::Success;
-            else result = FetchNow();
+            if (cached)
+                info_.lastFetchStatus = LastFetchStatus::Success;
+            else
+                result = FetchNow();
             if (done) done(result);
         },
         cached ? Delay{} : Delay::Seconds(fetchSeconds));
@@ -55,10 +60,12 @@ TaskResult SimulatedRemoteConfigService::FetchNow() {
         std::ifstream in(filePath);
         const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
         if (doc.is_discarded() || !doc.is_object()) {
-            Debug::LogWarning("Remote config: {0} is not a JSON object of key to value; the fetch fails", filePath);
+            Debug::LogWarning("Remote config: {0} is not a JSON object of key to value; the fetch fails",
+                              filePath);
             return fail("malformed " + filePath);
         }
-        for (const auto& [key, v] : doc.items()) values[key] = v.is_string() ? v.get<std::string>() : v.dump();
+        for (const auto& [key, v] : doc.items())
+            values[key] = v.is_string() ? v.get<std::string>() : v.dump();
     }
     values_.SetFetched(std::move(values));
     fetchedOnce_ = true;

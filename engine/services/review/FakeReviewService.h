@@ -12,7 +12,8 @@ public:
     FakeScript script;
 
     void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>, const ServiceError&)> done) override;
-    void LaunchReviewFlow(std::optional<ReviewInfo> info, std::function<void(const ServiceError&)> done) override;
+    void LaunchReviewFlow(std::optional<ReviewInfo> info,
+                          std::function<void(const ServiceError&)> done) override;
     void OpenStorePage(const std::string& url) override { script.Call("OpenStorePage", url); }
 
 private:

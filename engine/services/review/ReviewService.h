@@ -20,7 +20,8 @@ public:
 
     virtual ~ReviewService() = default;
     // On a later frame: the info, or none with an error.
-    virtual void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>, const ServiceError&)> done) = 0;
+    virtual void
+    RequestReviewFlow(std::function<void(std::optional<ReviewInfo>, const ServiceError&)> done) = 0;
     // On a later frame: an error, or code 0. Without info the launch fails.
     virtual void LaunchReviewFlow(std::optional<ReviewInfo> info,
                                   std::function<void(const ServiceError&)> done) = 0;

@@ -27,7 +27,8 @@ void SimulatedReviewService::LaunchReviewFlow(std::optional<ReviewInfo> info,
     if (valid) ++launches_;
     delivery_.Later(
         [valid, done = std::move(done)] {
-            if (done) done(valid ? ServiceError{} : ServiceError{kErrorInvalidRequest, "no valid review info"});
+            if (done)
+                done(valid ? ServiceError{} : ServiceError{kErrorInvalidRequest, "no valid review info"});
         },
         valid ? Delay::Seconds(launchSeconds) : Delay{});
 }

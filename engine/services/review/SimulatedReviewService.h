@@ -16,7 +16,8 @@ public:
     double launchSeconds = 0.5;
 
     void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>, const ServiceError&)> done) override;
-    void LaunchReviewFlow(std::optional<ReviewInfo> info, std::function<void(const ServiceError&)> done) override;
+    void LaunchReviewFlow(std::optional<ReviewInfo> info,
+                          std::function<void(const ServiceError&)> done) override;
     void OpenStorePage(const std::string& url) override;
 
     int launches() const { return launches_; }

@@ -15,7 +15,9 @@ void SimulatedVibrationService::Start(Mode mode, Request r) {
     requests_.push_back(std::move(r));
 }
 
-void SimulatedVibrationService::Vibrate() { Start(Mode::Steady, {Request::Kind::Short, kShortMilliseconds, {}, -1, 0}); }
+void SimulatedVibrationService::Vibrate() {
+    Start(Mode::Steady, {Request::Kind::Short, kShortMilliseconds, {}, -1, 0});
+}
 
 void SimulatedVibrationService::VibrateFor(std::int64_t milliseconds) {
     Start(Mode::Steady, {Request::Kind::Timed, milliseconds, {}, -1, 0});
@@ -27,7 +29,9 @@ void SimulatedVibrationService::VibratePattern(const std::vector<std::int64_t>& 
     Start(Mode::Pattern, {Request::Kind::Pattern, total, pattern, loopFrom, 0});
 }
 
-void SimulatedVibrationService::Cancel() { Start(Mode::Off, {Request::Kind::Cancel, 0, {}, -1, 0}); }
+void SimulatedVibrationService::Cancel() {
+    Start(Mode::Off, {Request::Kind::Cancel, 0, {}, -1, 0});
+}
 
 bool SimulatedVibrationService::isVibrating() const {
     double t = (Time::unscaledTimeAsDouble() - start_) * 1000.0;
@@ -41,7 +45,8 @@ bool SimulatedVibrationService::isVibrating() const {
     const auto loop = std::accumulate(p.begin() + current_.repeat, p.end(), std::int64_t{0});
     if (loop <= 0) return false;
     t = std::fmod(t, static_cast<double>(loop));
-    for (std::size_t i = static_cast<std::size_t>(current_.repeat); i < p.size(); t -= static_cast<double>(p[i]), ++i)
+    for (std::size_t i = static_cast<std::size_t>(current_.repeat); i < p.size();
+         t -= static_cast<double>(p[i]), ++i)
         if (t < static_cast<double>(p[i])) return i % 2 == 1;
     return false;
 }

@@ -98,14 +98,17 @@ TEST(AudioSource, TimePauseStopAndRestart) {
     s.h.StepSeconds(0.5);
     EXPECT_NEAR(s.source->time(), 0.2f, 1e-4);
     EXPECT_TRUE(s.backend().Playing()[0].paused);
+    s.source->PlayOneShot(s.click);
+    EXPECT_FALSE(s.source->isPlaying()) << "a one-shot on a paused source waits too";
+    EXPECT_TRUE(s.backend().Playing().back().paused);
     s.source->UnPause();
     EXPECT_TRUE(s.source->isPlaying());
 
     s.source->SetTime(0.9f);
     s.h.StepSeconds(0.15);
-    EXPECT_TRUE(s.source->isPlaying()) << "the paused one-shot still has 0.15 s to go";
-    EXPECT_EQ(s.playing(), 1u) << "the main clip ran out after the seek";
-    s.h.StepSeconds(0.2);
+    EXPECT_TRUE(s.source->isPlaying()) << "the paused one-shots still have some way to go";
+    EXPECT_EQ(s.playing(), 2u) << "the main clip ran out after the seek";
+    s.h.StepSeconds(0.4);
     EXPECT_FALSE(s.source->isPlaying());
 
     s.source->Play();
@@ -183,8 +186,12 @@ TEST(AudioMixer, ExposedDecibelsRoundTripAndReachTheVoices) {
         float get;
         float gain;
     };
-    const Case cases[] = {{0, 0, 1}, {10, 10, std::pow(10.f, 0.5f)}, {-6, -6, std::pow(10.f, -0.3f)},
-                          {-80, -80, 0}, {-120, -80, 0}, {35, 20, 10}};
+    const Case cases[] = {{0, 0, 1},
+                          {10, 10, std::pow(10.f, 0.5f)},
+                          {-6, -6, std::pow(10.f, -0.3f)},
+                          {-80, -80, 0},
+                          {-120, -80, 0},
+                          {35, 20, 10}};
     auto mixer = AudioMixer::Create("Main");
     auto sfx = mixer->AddGroup("SFX");
     mixer->ExposeVolume("sfxSound", sfx);
@@ -234,14 +241,16 @@ TEST(AudioSystem, ANewBackendTakesOverWhatPlays) {
 
 TEST(AudioClip, GeneratedClipsHaveTheirLengthAndStayInRange) {
     Harness h;
-    const std::shared_ptr<AudioClip> clips[] = {
-        AudioClip::Tone("a", 440, 0.25f, Waveform::Square, 0.5f), AudioClip::Sweep("b", 200, 800, 0.5f, Waveform::Triangle),
-        AudioClip::Noise("c", 0.3f, NoiseColor::Pink), AudioClip::Noise("d", 0.3f, NoiseColor::White, 0.3f, 7)};
+    const std::shared_ptr<AudioClip> clips[] = {AudioClip::Tone("a", 440, 0.25f, Waveform::Square, 0.5f),
+                                                AudioClip::Sweep("b", 200, 800, 0.5f, Waveform::Triangle),
+                                                AudioClip::Noise("c", 0.3f, NoiseColor::Pink),
+                                                AudioClip::Noise("d", 0.3f, NoiseColor::White, 0.3f, 7)};
     for (const auto& c : clips) {
         SCOPED_TRACE(c->name());
         EXPECT_EQ(static_cast<int>(c->data().size()), c->samples());
         float peak = 0;
-        for (float v : c->data()) peak = std::max(peak, std::abs(v));
+        for (float v : c->data())
+            peak = std::max(peak, std::abs(v));
         EXPECT_GT(peak, 0.05f);
         EXPECT_LE(peak, 0.5f + 1e-6f);
         EXPECT_EQ(c->data().front(), 0.f) << "fades in";

@@ -22,7 +22,9 @@ HarnessOptions InDir(const TempDir& dir) {
     return o;
 }
 
-std::string PrefsPath(const TempDir& dir) { return PrefsSystem::PathFor(dir.path()); }
+std::string PrefsPath(const TempDir& dir) {
+    return PrefsSystem::PathFor(dir.path());
+}
 
 } // namespace
 
@@ -38,9 +40,12 @@ TEST(PlayerPrefs, TypeRulesOnOneKey) {
         {"int", [] { PlayerPrefs::SetInt("k", 7); }, 7, -1.f, "def"},
         {"float", [] { PlayerPrefs::SetFloat("k", 2.5f); }, -1, 2.5f, "def"},
         {"string", [] { PlayerPrefs::SetString("k", "12"); }, -1, -1.f, "12"},
-        {"int then string", [] { PlayerPrefs::SetInt("k", 3), PlayerPrefs::SetString("k", "x"); }, -1, -1.f, "x"},
-        {"string then int", [] { PlayerPrefs::SetString("k", "x"), PlayerPrefs::SetInt("k", 4); }, 4, -1.f, "def"},
-        {"float then int", [] { PlayerPrefs::SetFloat("k", 1.f), PlayerPrefs::SetInt("k", 1); }, 1, -1.f, "def"},
+        {"int then string", [] { PlayerPrefs::SetInt("k", 3), PlayerPrefs::SetString("k", "x"); }, -1, -1.f,
+         "x"},
+        {"string then int", [] { PlayerPrefs::SetString("k", "x"), PlayerPrefs::SetInt("k", 4); }, 4, -1.f,
+         "def"},
+        {"float then int", [] { PlayerPrefs::SetFloat("k", 1.f), PlayerPrefs::SetInt("k", 1); }, 1, -1.f,
+         "def"},
         {"empty string", [] { PlayerPrefs::SetString("k", ""); }, -1, -1.f, ""},
         {"deleted", [] { PlayerPrefs::SetInt("k", 1), PlayerPrefs::DeleteKey("k"); }, -1, -1.f, "def"},
     };

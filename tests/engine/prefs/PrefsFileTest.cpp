@@ -39,7 +39,8 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 // A real store of a few pages, closed (so checkpointed into the main file).
 void MakeStore(const std::string& path) {
     PrefsStore s(path);
-    for (int i = 0; i < 400; ++i) s.SetString("key" + std::to_string(i), std::string(40, 'a' + i % 26));
+    for (int i = 0; i < 400; ++i)
+        s.SetString("key" + std::to_string(i), std::string(40, 'a' + i % 26));
     s.Save();
 }
 
@@ -57,7 +58,8 @@ TEST(PrefsFile, UnreadableFileIsSetAsideAndTheGameKeepsWorking) {
              MakeStore(p);
              std::string bytes = ReadFile(p);
              ASSERT_GT(bytes.size(), 3 * 4096u);
-             for (std::size_t i = 4096 + 8; i < 2 * 4096; ++i) bytes[i] = '\xff';
+             for (std::size_t i = 4096 + 8; i < 2 * 4096; ++i)
+                 bytes[i] = '\xff';
              WriteFile(p, bytes);
          }},
         {"truncated",
@@ -142,6 +144,7 @@ TEST(PrefsFile, AWriterKilledMidSaveLosesNothingItSaved) {
     const int n = PlayerPrefs::GetInt("n", -1);
     EXPECT_GE(n, 200);
     // Every save up to the last committed one is whole; nothing of a later one shows.
-    for (int i = 0; i <= n; ++i) ASSERT_EQ(PlayerPrefs::GetInt("k" + std::to_string(i), -1), i) << i;
+    for (int i = 0; i <= n; ++i)
+        ASSERT_EQ(PlayerPrefs::GetInt("k" + std::to_string(i), -1), i) << i;
     EXPECT_FALSE(PlayerPrefs::HasKey("k" + std::to_string(n + 1)));
 }

@@ -43,7 +43,8 @@ std::vector<AsyncCall> AllAsyncCalls() {
              auto& ads = Services::Install(std::make_unique<FakeAdsService>());
              ads.script.Script("LoadAd", r);
              ads.interstitial.onLoaded.Add([&a](const std::string&, const AdInfo&) { a.Got(0); });
-             ads.interstitial.onLoadFailed.Add([&a](const std::string&, const ServiceError& e) { a.Got(e.code); });
+             ads.interstitial.onLoadFailed.Add(
+                 [&a](const std::string&, const ServiceError& e) { a.Got(e.code); });
              ads.LoadAd(AdFormat::Interstitial, "inter-unit");
          }},
         {"ads show",
@@ -59,7 +60,8 @@ std::vector<AsyncCall> AllAsyncCalls() {
          [](Reply r, Answers& a) {
              auto& an = Services::Install(std::make_unique<FakeAnalyticsService>());
              an.script.Script("CheckAndFixDependencies", r);
-             an.CheckAndFixDependencies([&a](DependencyStatus s) { a.Got(s == DependencyStatus::Available ? 0 : 1); });
+             an.CheckAndFixDependencies(
+                 [&a](DependencyStatus s) { a.Got(s == DependencyStatus::Available ? 0 : 1); });
          }},
         {"remote config fetch",
          [](Reply r, Answers& a) {
@@ -130,9 +132,11 @@ TEST(FakeServices, ScriptsAreUsedPerCallInOrderThenTheDefault) {
     ads.script.Script("LoadAd", Reply::Succeed());
     ads.script.Script("LoadAd", Reply::Never());
     std::vector<std::string> seen;
-    ads.interstitial.onLoaded.Add([&](const std::string& unit, const AdInfo&) { seen.push_back("loaded " + unit); });
-    ads.interstitial.onLoadFailed.Add(
-        [&](const std::string& unit, const ServiceError& e) { seen.push_back("failed " + unit + " " + e.message); });
+    ads.interstitial.onLoaded.Add(
+        [&](const std::string& unit, const AdInfo&) { seen.push_back("loaded " + unit); });
+    ads.interstitial.onLoadFailed.Add([&](const std::string& unit, const ServiceError& e) {
+        seen.push_back("failed " + unit + " " + e.message);
+    });
     h.Step(2);
     ads.LoadAd(AdFormat::Interstitial, "a");
     ads.LoadAd(AdFormat::Interstitial, "b");
@@ -172,7 +176,8 @@ TEST(FakeServices, RewardedShowVariantsOrderTheCallbacks) {
             order.push_back(fmt::format("revenue {}", i.revenue));
             EXPECT_EQ(i.placement, "revive");
         });
-        cb.onReceivedReward.Add([&](const std::string&, const AdReward&, const AdInfo&) { order.push_back("reward"); });
+        cb.onReceivedReward.Add(
+            [&](const std::string&, const AdReward&, const AdInfo&) { order.push_back("reward"); });
         cb.onHidden.Add([&](const std::string&, const AdInfo&) { order.push_back("hidden"); });
         ads.SetReady(AdFormat::Rewarded, "r", true);
         ads.ShowAd(AdFormat::Rewarded, "r", "revive", "");

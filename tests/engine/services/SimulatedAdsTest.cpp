@@ -28,12 +28,15 @@ struct Recorder {
         cb.onRevenuePaid.Add([this](const std::string&, const AdInfo& i) {
             seen.push_back("revenue " + i.placement + (i.revenue > 0 ? " paid" : " free"));
         });
-        cb.onReceivedReward.Add([this](const std::string&, const AdReward&, const AdInfo&) { seen.push_back("reward"); });
+        cb.onReceivedReward.Add(
+            [this](const std::string&, const AdReward&, const AdInfo&) { seen.push_back("reward"); });
         cb.onHidden.Add([this](const std::string&, const AdInfo&) { seen.push_back("hidden"); });
     }
 };
 
-SimulatedAdsService& Ads() { return *Services::As<SimulatedAdsService>(); }
+SimulatedAdsService& Ads() {
+    return *Services::As<SimulatedAdsService>();
+}
 
 void LoadRewarded(Harness& h) {
     Ads().LoadAd(AdFormat::Rewarded, "reward-unit");
@@ -63,7 +66,8 @@ TEST(SimulatedAds, ARewardedShowRunsItsCountdownThenPaysAndCloses) {
 
     h.StepSeconds(Ads().timings.rewarded - 2);
     EXPECT_FALSE(Ads().fullScreen().showing);
-    EXPECT_EQ(r.seen, (std::vector<std::string>{"loaded", "displayed", "revenue reward_double paid", "reward", "hidden"}));
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"loaded", "displayed", "revenue reward_double paid", "reward",
+                                                "hidden"}));
 }
 
 TEST(SimulatedAds, TheNextShowOutcomeSwitchDecidesOnceThenFallsBack) {
@@ -175,5 +179,6 @@ TEST(SimulatedAds, InitialisesWithTheDeviceCountryAndNeverLogsKeysOrUnits) {
     EXPECT_FLOAT_EQ(ads.ScreenDensity(), 420.f / 160.f);
     EXPECT_TRUE(ads.debuggerShown());
     EXPECT_GT(h.Logs().size(), 0u);
-    for (const LogLine& l : h.Logs()) EXPECT_EQ(l.text.find("SECRET"), std::string::npos) << l.text;
+    for (const LogLine& l : h.Logs())
+        EXPECT_EQ(l.text.find("SECRET"), std::string::npos) << l.text;
 }

@@ -33,7 +33,8 @@ HarnessOptions InDir(const TempDir& dir) {
 std::vector<nlohmann::json> ReadLines(const std::string& path) {
     std::vector<nlohmann::json> out;
     std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        out.push_back(nlohmann::json::parse(line));
     return out;
 }
 
@@ -81,7 +82,8 @@ TEST(SimulatedAnalytics, TheLogFileHoldsTheEventsInOrder) {
 TEST(SimulatedAnalytics, MemoryKeepsTheLatestWithoutADataDirectory) {
     Harness h;
     auto& an = *Services::As<SimulatedAnalyticsService>();
-    for (std::size_t i = 0; i < SimulatedAnalyticsService::kRecentLimit + 5; ++i) an.LogEvent("e" + std::to_string(i));
+    for (std::size_t i = 0; i < SimulatedAnalyticsService::kRecentLimit + 5; ++i)
+        an.LogEvent("e" + std::to_string(i));
     EXPECT_TRUE(an.logPath().empty());
     EXPECT_EQ(an.recent().size(), SimulatedAnalyticsService::kRecentLimit);
     EXPECT_EQ(an.recent().front().name, "e5");
@@ -154,8 +156,14 @@ TEST(ConfigValue, ReadsTextAsTypes) {
         bool asBool;
     };
     const Case cases[] = {
-        {"42", 42, 42, false},   {" -7 ", -7, -7, false}, {"1", 1, 1, true},        {"TRUE", 0, 0, true},
-        {"yes", 0, 0, true},     {"12abc", 0, 0, false},  {"2.5", 0, 2.5, false},  {"", 0, 0, false},
+        {"42", 42, 42, false},
+        {" -7 ", -7, -7, false},
+        {"1", 1, 1, true},
+        {"TRUE", 0, 0, true},
+        {"yes", 0, 0, true},
+        {"12abc", 0, 0, false},
+        {"2.5", 0, 2.5, false},
+        {"", 0, 0, false},
         {"9007199254740993", 9007199254740993, 9007199254740992.0, false},
     };
     for (const Case& c : cases) {
@@ -182,7 +190,8 @@ TEST(SimulatedReview, InfoIsGoodForOneLaunchAndStorePagesAreOnlyRecorded) {
     rv.LaunchReviewFlow(info, [&](const ServiceError& e) { launches.push_back(e.code); });
     rv.LaunchReviewFlow(std::nullopt, [&](const ServiceError& e) { launches.push_back(e.code); });
     h.StepSeconds(1);
-    EXPECT_EQ(launches, (std::vector<int>{ReviewService::kErrorInvalidRequest, ReviewService::kErrorInvalidRequest, 0}));
+    EXPECT_EQ(launches, (std::vector<int>{ReviewService::kErrorInvalidRequest,
+                                          ReviewService::kErrorInvalidRequest, 0}));
 
     const std::string url = "https://store.example/store/apps/details?id=com.ninefold.game; rm -rf ~";
     rv.OpenStorePage(url);
@@ -210,14 +219,16 @@ TEST(SimulatedMessaging, TokensReachHandlersLaterAndAreNeverLogged) {
     h.Step();
     EXPECT_EQ(messages, std::vector<std::string>{"Come back!"});
     EXPECT_EQ(tokens.size(), 1u) << "removed handlers get nothing";
-    for (const LogLine& l : h.Logs()) EXPECT_EQ(l.text.find(tokens[0]), std::string::npos);
+    for (const LogLine& l : h.Logs())
+        EXPECT_EQ(l.text.find(tokens[0]), std::string::npos);
 }
 
 TEST(SimulatedAttribution, StartsWithAnAppKeyKeepsRecordsAndNeverLogsTheKey) {
     Harness h;
     std::vector<int> codes;
     std::string data;
-    AttributionConfig config{[&](int, const std::string& d) { data = d; }, [&](int code) { codes.push_back(code); }};
+    AttributionConfig config{[&](int, const std::string& d) { data = d; },
+                             [&](int code) { codes.push_back(code); }};
     auto& first = Services::Attribution(AttributionId::First);
     auto& second = Services::Attribution(AttributionId::Second);
     EXPECT_NE(&first, &second);
@@ -228,7 +239,8 @@ TEST(SimulatedAttribution, StartsWithAnAppKeyKeepsRecordsAndNeverLogsTheKey) {
     EXPECT_EQ(codes, (std::vector<int>{AttributionService::kResultNoAppKey, AttributionService::kResultOk}));
     EXPECT_FALSE(data.empty());
     EXPECT_TRUE(h.Logged("(first): no app key is set", LogLevel::Warning));
-    for (const LogLine& l : h.Logs()) EXPECT_EQ(l.text.find("APP-KEY"), std::string::npos);
+    for (const LogLine& l : h.Logs())
+        EXPECT_EQ(l.text.find("APP-KEY"), std::string::npos);
 
     first.TrackAdRevenue({"Mediation", "USD", 0.015, "unit", "Mediation", "Rewarded"});
     second.TrackAdImpression({"Mediation", "Mediation", "unit", 2, 15.0, "USD", true});
@@ -261,7 +273,8 @@ TEST(SimulatedDevice, CultureDateTimeTextRoundTrips) {
         EXPECT_EQ(Services::Device().ParseDateTime(c.text), t);
     }
     dev.profile.cultureName = "en-US";
-    for (const char* bad : {"", "13/1/2026 1:00:00 PM", "2/30/2026 1:00:00 PM", "3/4/2026 17:05:09", "3/4/2026 5:05:09 PMx"})
+    for (const char* bad :
+         {"", "13/1/2026 1:00:00 PM", "2/30/2026 1:00:00 PM", "3/4/2026 17:05:09", "3/4/2026 5:05:09 PMx"})
         EXPECT_FALSE(Services::Device().ParseDateTime(bad)) << bad;
     EXPECT_EQ(Services::Device().FormatDateTime(t - std::chrono::hours(15)), "3/4/2026 2:05:09 AM");
 }
@@ -298,7 +311,8 @@ TEST(SimulatedVibration, FollowsTimedAndPatternRequests) {
         on.push_back(vib.isVibrating());
         h.StepSeconds(0.1);
     }
-    EXPECT_EQ(on, (std::vector<bool>{false, true, true, false, true, true, true, false, true, true, true, false}));
+    EXPECT_EQ(
+        on, (std::vector<bool>{false, true, true, false, true, true, true, false, true, true, true, false}));
     vib.Cancel();
     EXPECT_FALSE(vib.isVibrating());
     EXPECT_EQ(vib.requests().size(), 3u);
