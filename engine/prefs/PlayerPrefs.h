@@ -8,7 +8,9 @@
 namespace engine {
 
 // The game's preferences: typed values by key in the current World's store (PrefsSystem). Writes are in
-// memory until Save (or quit) writes them to the file.
+// memory until Save, or the end of the World (quit), writes them to the file; what was saved survives the
+// process being killed. A key holds one value of one type: writing another type replaces it, reading it as
+// another type gives the default.
 class PlayerPrefs {
 public:
     static void SetInt(std::string_view key, int value);

@@ -19,7 +19,9 @@ namespace engine {
 //
 //     auto& ads = Services::Install(std::make_unique<FakeAdsService>());
 //
-// A service that is replaced is destroyed, and whatever it still had scheduled is dropped.
+// A service that is replaced is destroyed, and whatever it still had scheduled is dropped; so install
+// fakes before anything subscribes to the service's callbacks, and look services up here instead of
+// keeping references to them.
 class Services final : public WorldSystem {
 public:
     explicit Services(World& world);
