@@ -99,30 +99,37 @@ void World::Frame() {
 
 int World::AddHook(FramePhase phase, int order, std::function<void()> fn) {
     auto& list = hooks_[static_cast<int>(phase)];
-    Hook h{nextHookId_++, order, std::move(fn)};
-    auto it = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& x) { return o < x.order; });
-    list.insert(it, std::move(h));
-    return nextHookId_ - 1;
+    const int id = nextHookId_++;
+    auto it = std::upper_bound(list.begin(), list.end(), order,
+                               [](int o, const std::unique_ptr<Hook>& x) { return o < x->order; });
+    list.insert(it, std::make_unique<Hook>(Hook{id, order, std::move(fn)}));
+    return id;
 }
 
 void World::RemoveHook(int id) {
     for (auto& list : hooks_)
         for (auto& h : list)
-            if (h.id == id) h.fn = nullptr;
+            if (h->id == id) h->fn = nullptr;
 }
 
 void World::RunHooks(FramePhase phase) {
     auto& list = hooks_[static_cast<int>(phase)];
+    // Walk in (order, id) order, finding the next hook after each call: a hook added during the walk runs
+    // this frame only if it sorts after the one running, and none runs twice.
     bool holes = false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].fn) {
-            auto fn = list[i].fn; // the list may grow while it runs
-            fn();
-        } else {
-            holes = true;
-        }
+    for (std::size_t i = 0; i < list.size();) {
+        Hook* h = list[i].get();
+        if (h->fn) h->fn();
+        else holes = true;
+        const int order = h->order, id = h->id;
+        i = static_cast<std::size_t>(
+            std::upper_bound(list.begin(), list.end(), std::pair(order, id),
+                             [](const std::pair<int, int>& k, const std::unique_ptr<Hook>& x) {
+                                 return k.first < x->order || (k.first == x->order && k.second < x->id);
+                             }) -
+            list.begin());
     }
-    if (holes) std::erase_if(list, [](const Hook& h) { return !h.fn; });
+    if (holes) std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return !h->fn; });
 }
 
 void World::RunStarts() {

@@ -214,7 +214,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::vector<std::size_t> systemOrder_;
-    std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
+    std::vector<std::unique_ptr<Hook>> hooks_[static_cast<int>(FramePhase::Count)]; // stable while they run
     int nextHookId_ = 1;
     std::vector<PassBucket> passes_[3];
     int passIterating_[3] = {0, 0, 0};

@@ -116,3 +116,23 @@ TEST(LogTest, PlaceholdersOutputSwitchAndCapture) {
     EXPECT_TRUE(h.Logged("gold 5 of ten"));
     EXPECT_TRUE(h.Logged("raw {braces} stay", LogLevel::Warning));
 }
+
+TEST(FrameHookTest, HooksAddedDuringTheirPhaseRunOnceInOrder) {
+    engine::testing::Harness h;
+    World& w = h.world();
+    std::vector<std::string> log;
+    int lateId = 0;
+    w.AddHook(FramePhase::PostUpdate, 10, [&] {
+        log.push_back("b");
+        if (log.size() == 1) {
+            w.AddHook(FramePhase::PostUpdate, 0, [&] { log.push_back("early"); }); // sorts before: next frame
+            lateId = w.AddHook(FramePhase::PostUpdate, 20, [&] { log.push_back("late"); });
+        }
+    });
+    h.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "late"}));
+    w.RemoveHook(lateId);
+    log.clear();
+    h.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"early", "b"}));
+}
