@@ -29,15 +29,9 @@ struct Mover {
     std::vector<ControllerColliderHit>& hits;
     Vector3 moveDir;
     bool walkableGround = false;
+    Vector3 blockPoint{0, 0, 0}, blockNormal{0, 0, 0}; // the last wall the side pass ran into
 
     bool Walkable(const Vector3& n) const { return n.y >= cosSlope - 1e-4f; }
-
-    CollisionFlags Classify(const Vector3& point) const {
-        const float half = shape.getHalfHeight();
-        if (point.y <= c.y - half + 1e-3f) return CollisionFlags::Below;
-        if (point.y >= c.y + half - 1e-3f) return CollisionFlags::Above;
-        return CollisionFlags::Sides;
-    }
 
     // Moves the capsule by `delta`, sliding on what it meets. Returns whether a wall stopped side motion.
     bool Sweep(Vector3 remaining, Pass pass) {
@@ -51,11 +45,13 @@ struct Mover {
                 c += remaining;
                 break;
             }
-            const float travel = std::max(0.f, h.distance - skin);
+            // Keep the skin: down passes may also lift back up to it, other passes never back off.
+            const float travel = pass == kDown ? std::max(-skin, h.distance - skin) : std::max(0.f, h.distance - skin);
             c += dir * travel;
             remaining -= dir * travel;
             const Vector3 n = h.normal;
-            flags = flags | Classify(h.point);
+            // As the platform does: what a pass runs into names the flag (up: above, side: sides, down: below).
+            flags = flags | (pass == kUp ? CollisionFlags::Above : pass == kSide ? CollisionFlags::Sides : CollisionFlags::Below);
             hits.push_back({nullptr, h.collider, h.point, n, moveDir, Magnitude(remaining)});
             if (pass == kUp) break;
             if (pass == kDown) {
@@ -72,6 +68,8 @@ struct Mover {
                 wall.y = 0.f;
                 wall = Magnitude(wall) > 1e-4f ? Normalized(wall) : n;
                 blocked = true;
+                blockPoint = h.point;
+                blockNormal = wall;
             }
             remaining -= wall * glm::dot(remaining, wall);
             if (!Walkable(n)) remaining.y = std::min(remaining.y, 0.f);
@@ -128,27 +126,33 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController* cc, const Vecto
     const bool blocked = m.Sweep(horizontal, kSide);
     const std::size_t sideTo = hits.size();
 
-    // Blocked on the ground: try again lifted by the step offset, keep it when it lands on walkable
-    // ground no higher than the step offset and got further.
+    // Blocked on the ground: when what blocks is a step (a walkable top no higher than the step offset
+    // just beyond the contact, not a steep slope), try again lifted over it; keep that when it got further.
     if (blocked && cc->isGrounded() && cc->stepOffset_ > 0.f && vertical <= 0.f) {
-        Mover s = m;
-        s.c = beforeSide;
-        s.flags = flagsBefore;
-        s.walkableGround = false;
-        s.Sweep(Vec3::up * cc->stepOffset_, kUp);
-        const float lifted = s.c.y - beforeSide.y;
-        s.flags = flagsBefore;
-        s.Sweep(horizontal, kSide);
-        s.Sweep(Vec3::down * (lifted + cc->skinWidth_), kDown);
-        const float gain = s.c.y - beforeSide.y;
-        const float progressStep = Horizontal(s.c - beforeSide);
-        const float progressFlat = Horizontal(m.c - beforeSide);
-        if (s.walkableGround && gain <= cc->stepOffset_ + 1e-3f && progressStep > progressFlat + 1e-4f) {
-            m.c = s.c;
-            m.flags = s.flags;
-            hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(sideFrom), hits.begin() + static_cast<std::ptrdiff_t>(sideTo));
-        } else {
-            hits.resize(sideTo);
+        const float feet = beforeSide.y - shape.getHalfHeight() - shape.getRadius();
+        const float reach = cc->stepOffset_ + cc->skinWidth_;
+        Vector3 probe = m.blockPoint - m.blockNormal * 0.02f;
+        probe.y = feet + reach;
+        RaycastHit top;
+        if (RaycastClosest(probe, Vec3::down, reach + 0.01f, f, top) && m.Walkable(top.normal) &&
+            top.point.y > feet + 1e-3f && top.point.y <= feet + cc->stepOffset_ + 1e-3f) {
+            Mover s = m;
+            s.c = beforeSide;
+            s.flags = flagsBefore;
+            const float lift = top.point.y - feet + cc->skinWidth_;
+            s.Sweep(Vec3::up * lift, kUp);
+            const float lifted = s.c.y - beforeSide.y;
+            s.flags = flagsBefore;
+            s.Sweep(horizontal, kSide);
+            s.Sweep(Vec3::down * lifted, kDown);
+            if (Horizontal(s.c - beforeSide) > Horizontal(m.c - beforeSide) + 1e-4f) {
+                m.c = s.c;
+                m.flags = s.flags;
+                hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(sideFrom),
+                           hits.begin() + static_cast<std::ptrdiff_t>(sideTo));
+            } else {
+                hits.resize(sideTo);
+            }
         }
     }
     if (vertical < 0.f) m.Sweep(Vec3::up * vertical, kDown);
