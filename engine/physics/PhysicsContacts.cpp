@@ -40,10 +40,11 @@ ColliderEntry* PhysicsWorld::Resolve(const btCollisionObject* o, int index) cons
 
 void PhysicsWorld::CollectContacts() {
     next_.clear();
-    contacts_.clear();
     const int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        // Pairs nobody listens to need no tracking: a listener added later sees an enter.
+        if (!((m->getBody0()->getUserIndex3() | m->getBody1()->getUserIndex3()) & kTraitListened)) continue;
         const int np = m->getNumContacts();
         int first = -1;
         for (int j = 0; j < np && first < 0; ++j)
@@ -55,32 +56,12 @@ void PhysicsWorld::CollectContacts() {
         if (!a || !b || a == b) continue;
         // A body pairs for the union of its parts' layers; the matrix still decides per collider.
         if (!LayersCollide(a->layer, b->layer)) continue;
-        const bool swap = a->id > b->id;
-        PairState ps;
-        ps.key = swap ? PairKey(b->id, a->id) : PairKey(a->id, b->id);
-        ps.trigger = a->trigger || b->trigger;
-        ps.a = swap ? b->collider : a->collider;
-        ps.b = swap ? a->collider : b->collider;
-        ps.seq = i;
-        ps.firstContact = static_cast<int>(contacts_.size());
-        if (!ps.trigger) {
-            for (int j = first; j < np; ++j) {
-                const btManifoldPoint& p = m->getContactPoint(j);
-                if (p.getDistance() >= kTouchDistance) continue;
-                ContactRec r;
-                r.pointOnA = swap ? p.m_positionWorldOnB : p.m_positionWorldOnA;
-                r.pointOnB = swap ? p.m_positionWorldOnA : p.m_positionWorldOnB;
-                r.normalOnB = swap ? -p.m_normalWorldOnB : p.m_normalWorldOnB;
-                r.distance = p.getDistance();
-                r.impulse = p.getAppliedImpulse();
-                contacts_.push_back(r);
-            }
-        }
-        ps.contactCount = static_cast<int>(contacts_.size()) - ps.firstContact;
-        next_.push_back(ps);
+        if (!Interested(a) && !Interested(b)) continue;
+        if (a->id > b->id) std::swap(a, b);
+        next_.push_back({PairKey(a->id, b->id), a, b, i, a->trigger || b->trigger});
     }
     std::sort(next_.begin(), next_.end(), [](const PairState& x, const PairState& y) {
-        return x.key != y.key ? x.key < y.key : x.seq < y.seq;
+        return x.key != y.key ? x.key < y.key : x.manifold < y.manifold;
     });
     // Two manifolds for one collider pair (a mesh against a body) make one pair: the first counts.
     next_.erase(std::unique(next_.begin(), next_.end(),
@@ -88,18 +69,19 @@ void PhysicsWorld::CollectContacts() {
                 next_.end());
 
     events_.clear();
+    contacts_.clear();
     std::size_t i = 0, j = 0;
     while (i < pairs_.size() || j < next_.size()) {
         if (j == next_.size() || (i < pairs_.size() && pairs_[i].key < next_[j].key)) {
-            events_.push_back({kExit, pairs_[i++]});
+            QueueEvent(kExit, pairs_[i++]);
         } else if (i == pairs_.size() || next_[j].key < pairs_[i].key) {
-            events_.push_back({kEnter, next_[j++]});
+            QueueEvent(kEnter, next_[j++]);
         } else {
             if (pairs_[i].trigger == next_[j].trigger) {
-                events_.push_back({kStay, next_[j]});
+                QueueEvent(kStay, next_[j]);
             } else {
-                events_.push_back({kExit, pairs_[i]});
-                events_.push_back({kEnter, next_[j]});
+                QueueEvent(kExit, pairs_[i]);
+                QueueEvent(kEnter, next_[j]);
             }
             ++i;
             ++j;
@@ -108,50 +90,108 @@ void PhysicsWorld::CollectContacts() {
     pairs_.swap(next_);
 }
 
-bool PhysicsWorld::IsCurrent(const PairState& p) const {
-    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), p.key,
+bool PhysicsWorld::Interested(ColliderEntry* e) {
+    if (!Receivers(e->receivers, e->go).empty()) return true;
+    return e->body && e->body->go != e->go && !Receivers(e->body->receivers, e->body->go).empty();
+}
+
+static void SetListened(btCollisionObject& o, bool on) {
+    o.setUserIndex3((o.getUserIndex3() & ~kTraitListened) | (on ? kTraitListened : 0));
+}
+
+void PhysicsWorld::RefreshListened(ColliderEntry* e) {
+    if (e->object) SetListened(*e->object, Interested(e));
+    else if (e->body) RefreshListened(e->body);
+}
+
+void PhysicsWorld::RefreshListened(BodyEntry* b) {
+    bool on = !Receivers(b->receivers, b->go).empty();
+    for (ColliderEntry* e : b->parts) on = Interested(e) || on;
+    SetListened(*b->body, on);
+}
+
+// Collision messages carry the step's contact points.
+void PhysicsWorld::QueueEvent(int kind, const PairState& p) {
+    PairEvent ev;
+    ev.kind = kind;
+    ev.key = p.key;
+    ev.trigger = p.trigger;
+    ev.a = p.a->collider;
+    ev.b = p.b->collider;
+    ev.firstContact = static_cast<int>(contacts_.size());
+    if (kind != kExit && !p.trigger) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(p.manifold);
+        const int np = m->getNumContacts();
+        bool swap = false;
+        for (int j = 0; j < np; ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            if (pt.getDistance() >= kTouchDistance) continue;
+            if (ev.firstContact == static_cast<int>(contacts_.size())) swap = Resolve(m->getBody0(), pt.m_index0) != p.a;
+            ContactRec r;
+            r.pointOnA = swap ? pt.m_positionWorldOnB : pt.m_positionWorldOnA;
+            r.pointOnB = swap ? pt.m_positionWorldOnA : pt.m_positionWorldOnB;
+            r.normalOnB = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+            r.distance = pt.getDistance();
+            r.impulse = pt.getAppliedImpulse();
+            contacts_.push_back(r);
+        }
+    }
+    ev.contactCount = static_cast<int>(contacts_.size()) - ev.firstContact;
+    events_.push_back(ev);
+}
+
+bool PhysicsWorld::IsCurrent(std::uint64_t key, bool trigger) const {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
                                [](const PairState& x, std::uint64_t k) { return x.key < k; });
-    return it != pairs_.end() && it->key == p.key && it->trigger == p.trigger;
+    return it != pairs_.end() && it->key == key && it->trigger == trigger;
 }
 
 void PhysicsWorld::DispatchContacts() {
     // Messages may switch colliders off (ending pairs at once) or add new ones: each event is checked
     // against the live pair list before it goes out.
     for (std::size_t k = 0; k < events_.size(); ++k) {
-        const Event ev = events_[k];
-        if (ev.kind != kExit && !IsCurrent(ev.pair)) continue;
-        SendPairEvent(ev.kind, ev.pair, ev.kind == kExit ? nullptr : contacts_.data() + ev.pair.firstContact);
+        const PairEvent ev = events_[k];
+        if (ev.kind != kExit && !IsCurrent(ev.key, ev.trigger)) continue;
+        SendPairEvent(ev);
     }
 }
 
 void PhysicsWorld::EndPairsOf(const Collider* c) {
     const auto id = static_cast<std::uint32_t>(c->GetInstanceID());
-    std::vector<PairState> ended;
-    for (const PairState& p : pairs_)
-        if (static_cast<std::uint32_t>(p.key >> 32) == id || static_cast<std::uint32_t>(p.key) == id) ended.push_back(p);
-    if (ended.empty()) return;
-    std::erase_if(pairs_, [id](const PairState& p) {
+    auto involves = [id](const PairState& p) {
         return static_cast<std::uint32_t>(p.key >> 32) == id || static_cast<std::uint32_t>(p.key) == id;
-    });
-    for (const PairState& p : ended) SendPairEvent(kExit, p, nullptr);
+    };
+    std::vector<PairEvent> ended;
+    for (const PairState& p : pairs_)
+        if (involves(p)) {
+            PairEvent ev;
+            ev.kind = kExit;
+            ev.key = p.key;
+            ev.trigger = p.trigger;
+            ev.a = p.a->collider;
+            ev.b = p.b->collider;
+            ended.push_back(ev);
+        }
+    if (ended.empty()) return;
+    std::erase_if(pairs_, involves);
+    for (const PairEvent& ev : ended) SendPairEvent(ev);
 }
 
-void PhysicsWorld::SendPairEvent(int kind, const PairState& p, const ContactRec* contacts) {
-    Collider* a = p.a.get();
-    Collider* b = p.b.get();
+void PhysicsWorld::SendPairEvent(const PairEvent& ev) {
+    Collider* a = ev.a.get();
+    Collider* b = ev.b.get();
     if (!a || !b) return;
-    const int count = kind == kExit ? 0 : p.contactCount;
-    Deliver(a, b, kind, p.trigger, contacts, count, true);
-    a = p.a.get();
-    b = p.b.get();
+    const ContactRec* contacts = ev.contactCount ? contacts_.data() + ev.firstContact : nullptr;
+    Deliver(a, b, ev.kind, ev.trigger, contacts, ev.contactCount, true);
+    a = ev.a.get();
+    b = ev.b.get();
     if (!a || !b) return;
-    if (kind != kExit && !IsCurrent(p)) return; // the first side's handlers ended it
-    Deliver(b, a, kind, p.trigger, contacts, count, false);
+    if (ev.kind != kExit && !IsCurrent(ev.key, ev.trigger)) return; // the first side's handlers ended it
+    Deliver(b, a, ev.kind, ev.trigger, contacts, ev.contactCount, false);
 }
 
 const std::vector<Ref<MonoBehaviour>>& PhysicsWorld::Receivers(ReceiverCache& cache, GameObject* go) {
-    if (cache.owner.get() != go || cache.version != go->componentsVersion()) {
-        cache.owner = go;
+    if (cache.version != go->componentsVersion()) {
         cache.version = go->componentsVersion();
         cache.list.clear();
         CollectReceivers(go, cache.list);
@@ -170,10 +210,10 @@ void PhysicsWorld::Deliver(Collider* self, Collider* other, int kind, bool trigg
     ColliderEntry* e = self->entry_;
     Rigidbody* body = e ? AttachedBody(e) : self->GetComponentInParent<Rigidbody>();
     if (e) {
-        const auto& list = Receivers(e->receivers, go);
+        const auto& list = Receivers(e->receivers, e->go);
         s.receivers.insert(s.receivers.end(), list.begin(), list.end());
-        if (body && body->gameObject() != go) {
-            const auto& bl = Receivers(e->body->receivers, body->gameObject());
+        if (body && e->body->go != e->go) {
+            const auto& bl = Receivers(e->body->receivers, e->body->go);
             s.receivers.insert(s.receivers.end(), bl.begin(), bl.end());
         }
     } else {

@@ -170,7 +170,7 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController* cc, const Vecto
     if (!hits.empty()) {
         if (scratch_.size() <= static_cast<std::size_t>(depth_)) scratch_.push_back(std::make_unique<DispatchScratch>());
         auto& receivers = scratch_[static_cast<std::size_t>(depth_)]->receivers;
-        const auto& list = Receivers(e->receivers, cc->gameObject());
+        const auto& list = Receivers(e->receivers, e->go);
         receivers.assign(list.begin(), list.end());
         Ref<CharacterController> self(cc);
         ++depth_;

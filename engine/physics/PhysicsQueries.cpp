@@ -190,35 +190,17 @@ PhysicsWorld::QueryFilter PhysicsWorld::MakeFilter(int layerMask, QueryTriggerIn
     return f;
 }
 
-// Visits every collider whose Bullet bounds the ray crosses.
-template <class Fn> struct RayVisitor : btBroadphaseRayCallback {
-    Fn fn;
-    RayVisitor(const btVector3& from, const btVector3& to, Fn f) : fn(std::move(f)) {
-        const btVector3 dir = (to - from).normalized();
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == 0.f ? BT_LARGE_FLOAT : 1.f / dir[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0.f;
-        }
-        m_lambda_max = dir.dot(to - from);
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-        fn(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return true;
-    }
-};
-
-template <class Fn> void PhysicsWorld::ForEachRayCandidate(const btVector3& from, const btVector3& to, Fn&& fn) {
-    auto visit = [&](const btCollisionObject* o) {
+// Visits every collider whose object's bounds the ray enters before `maxT` (which fn may lower).
+template <class Fn> void PhysicsWorld::ForEachRayCandidate(const btVector3& from, const btVector3& dir, float& maxT, Fn&& fn) {
+    tree_.Update();
+    tree_.Ray(from, dir, maxT, [&](const btCollisionObject* o) {
         if (o->getUserIndex() == kTagCollider) {
-            const auto* e = static_cast<const ColliderEntry*>(o->getUserPointer());
-            fn(*e, *o, o->getWorldTransform());
+            fn(*static_cast<const ColliderEntry*>(o->getUserPointer()), *o, o->getWorldTransform());
         } else if (o->getUserIndex() == kTagBody) {
             const auto* b = static_cast<const BodyEntry*>(o->getUserPointer());
             for (const ColliderEntry* e : b->parts) fn(*e, *o, o->getWorldTransform() * e->localInBody);
         }
-    };
-    RayVisitor<decltype(visit)> visitor(from, to, visit);
-    broadphase_->rayTest(from, to, visitor);
+    });
 }
 
 bool PhysicsWorld::RaycastClosest(const Vector3& origin, const Vector3& direction, float maxDistance,
@@ -229,11 +211,13 @@ bool PhysicsWorld::RaycastClosest(const Vector3& origin, const Vector3& directio
     const btVector3 from = ToBt(origin), dir = ToBt(direction / len);
     bool found = false;
     RaycastHit h;
-    ForEachRayCandidate(from, from + dir * maxT, [&](const ColliderEntry& e, const btCollisionObject& o, const btTransform& w) {
+    float reach = maxT;
+    ForEachRayCandidate(from, dir, reach, [&](const ColliderEntry& e, const btCollisionObject& o, const btTransform& w) {
         if (!f.Accepts(e.collider)) return;
         if (CastOne(e, o, w, from, dir, maxT, h) && (!found || HitBefore(h, hit))) {
             hit = h;
             found = true;
+            reach = h.distance; // equal distances still visit, for the id tie-break
         }
     });
     return found;
@@ -247,7 +231,8 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     const float maxT = std::min(maxDistance, kMaxQueryDistance);
     const btVector3 from = ToBt(origin), dir = ToBt(direction / len);
     RaycastHit h;
-    ForEachRayCandidate(from, from + dir * maxT, [&](const ColliderEntry& e, const btCollisionObject& o, const btTransform& w) {
+    float reach = maxT;
+    ForEachRayCandidate(from, dir, reach, [&](const ColliderEntry& e, const btCollisionObject& o, const btTransform& w) {
         if (f.Accepts(e.collider) && CastOne(e, o, w, from, dir, maxT, h)) out.push_back(h);
     });
     std::sort(out.begin(), out.end(), HitBefore);
@@ -318,6 +303,7 @@ bool PhysicsWorld::ConvexCastClosest(const btConvexShape& shape, const btTransfo
     const btVector3 dir = ToBt(direction / len);
     btTransform to = from;
     to.setOrigin(from.getOrigin() + dir * maxD);
+    FreshAabbs();
     SweepCallback cb(*this, f, dir, maxD, false, skipLeaving);
     dynamics_->convexSweepTest(&shape, from, to, cb);
     if (!cb.found) return false;
@@ -334,6 +320,7 @@ void PhysicsWorld::ConvexCastAll(const btConvexShape& shape, const btTransform& 
     const btVector3 dir = ToBt(direction / len);
     btTransform to = from;
     to.setOrigin(from.getOrigin() + dir * maxD);
+    FreshAabbs();
     SweepCallback cb(*this, f, dir, maxD, true, false);
     cb.hits = &out;
     dynamics_->convexSweepTest(&shape, from, to, cb);
@@ -398,6 +385,7 @@ void PhysicsWorld::Overlap(const btConvexShape& shape, const btTransform& pose, 
     out.clear();
     queryObject_.setCollisionShape(const_cast<btConvexShape*>(&shape));
     queryObject_.setWorldTransform(pose);
+    FreshAabbs();
     OverlapCallback cb(*this, f, &queryObject_, stopAtFirst);
     cb.out = &out;
     dynamics_->contactTest(&queryObject_, cb);
@@ -409,6 +397,7 @@ void PhysicsWorld::Penetrations(const btConvexShape& shape, const btTransform& p
     out.clear();
     queryObject_.setCollisionShape(const_cast<btConvexShape*>(&shape));
     queryObject_.setWorldTransform(pose);
+    FreshAabbs();
     OverlapCallback cb(*this, f, &queryObject_, false);
     cb.pens = &out;
     dynamics_->contactTest(&queryObject_, cb);

@@ -223,7 +223,10 @@ void PhysicsWorld::PlaceOwnObject(ColliderEntry* e) {
     const btTransform wt = e->body ? e->body->body->getWorldTransform() * e->localInBody : ShapeWorldFrame(e->collider);
     e->object->setWorldTransform(wt);
     e->object->setInterpolationWorldTransform(wt);
-    if (e->inWorld) dynamics_->updateSingleAabb(e->object.get());
+    if (e->inWorld) {
+        dynamics_->updateSingleAabb(e->object.get());
+        tree_.MarkMoved(&e->treeSlot);
+    }
 }
 
 void PhysicsWorld::PlaceFollowers(BodyEntry* b) {
@@ -263,15 +266,18 @@ void PhysicsWorld::AddObjectToWorld(ColliderEntry* e) {
     if (!e->object || e->inWorld) return;
     e->layer = e->collider->gameObject()->layer;
     e->object->setUserIndex3(ObjectTraits(e));
+    RefreshListened(e);
     dynamics_->addCollisionObject(e->object.get(), LayerBit(e->layer), static_cast<int>(layerMasks_[e->layer & 31]));
     e->inWorld = true;
     dynamics_->updateSingleAabb(e->object.get());
+    tree_.Insert(e->object.get(), &e->treeSlot);
 }
 
 void PhysicsWorld::RemoveObjectFromWorld(ColliderEntry* e) {
     if (!e->object || !e->inWorld) return;
     WakeAround(e->object.get());
     dynamics_->removeCollisionObject(e->object.get());
+    tree_.Remove(&e->treeSlot);
     e->inWorld = false;
 }
 
@@ -280,7 +286,8 @@ void PhysicsWorld::WakeAround(const btCollisionObject* obj) {
     struct Waker : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
             auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (o->getUserIndex() == kTagBody && !o->isActive()) o->activate(true);
+            // Also bodies about to fall asleep (still "active"): their sleep timer restarts.
+            if (o->getUserIndex() == kTagBody) o->activate(true);
             return true;
         }
     } waker;
@@ -301,6 +308,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     auto owned = std::make_unique<ColliderEntry>();
     ColliderEntry* e = owned.get();
     e->collider = c;
+    e->go = c->gameObject();
     e->id = c->GetInstanceID();
     e->trigger = c->isTrigger();
     e->layer = c->gameObject()->layer;
@@ -437,6 +445,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     auto owned = std::make_unique<BodyEntry>();
     BodyEntry* b = owned.get();
     b->rb = rb;
+    b->go = rb->gameObject();
     b->id = rb->GetInstanceID();
     b->kinematic = rb->isKinematic_;
     b->stamp = rb->transform()->changeStamp();
@@ -495,7 +504,9 @@ void PhysicsWorld::AddBodyToWorld(BodyEntry* b) {
         if (b->layers & (1 << l)) mask |= static_cast<int>(layerMasks_[l]);
     int traits = kTraitMoving | (b->kinematic ? 0 : kTraitDynamic);
     b->body->setUserIndex3(traits);
+    RefreshListened(b);
     dynamics_->addRigidBody(b->body.get(), b->layers, mask);
+    tree_.Insert(b->body.get(), &b->treeSlot);
     b->inWorld = true;
     ApplyGravity(b);
 }
@@ -504,6 +515,7 @@ void PhysicsWorld::RemoveBodyFromWorld(BodyEntry* b) {
     if (!b->inWorld) return;
     WakeAround(b->body.get());
     dynamics_->removeRigidBody(b->body.get());
+    tree_.Remove(&b->treeSlot);
     b->inWorld = false;
 }
 
@@ -648,6 +660,7 @@ void PhysicsWorld::TeleportBody(Rigidbody* rb, const Vector3* position, const Qu
     b->body->setInterpolationWorldTransform(wt);
     b->body->activate(true);
     if (b->inWorld) dynamics_->updateSingleAabb(b->body.get());
+    tree_.MarkMoved(&b->treeSlot);
     MarkSynced(b);
     PlaceFollowers(b);
 }
@@ -681,9 +694,9 @@ void PhysicsWorld::MoveBody(Rigidbody* rb, const Vector3* position, const Quater
 // ---------------------------------------------------------------- sync
 
 void PhysicsWorld::MarkSynced(BodyEntry* b) {
-    b->stamp = b->rb->transform()->changeStamp();
-    for (ColliderEntry* e : b->parts) e->stamp = e->collider->transform()->changeStamp();
-    for (ColliderEntry* e : b->triggers) e->stamp = e->collider->transform()->changeStamp();
+    b->stamp = b->go->transform()->changeStamp();
+    for (ColliderEntry* e : b->parts) e->stamp = e->go->transform()->changeStamp();
+    for (ColliderEntry* e : b->triggers) e->stamp = e->go->transform()->changeStamp();
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -692,24 +705,32 @@ void PhysicsWorld::SyncTransforms() {
     for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(bodies_[i].get());
     for (std::size_t i = 0; i < statics_.size(); ++i) {
         ColliderEntry* e = statics_[i];
-        if (!e->body) SyncCollider(e);
+        // The common case, inline: nothing about it changed.
+        if (e->body) continue;
+        if (e->go->componentsVersion() != e->receivers.version) RefreshListened(e);
+        if (e->go->layer == e->layer && e->go->transform()->changeStamp() == e->stamp) continue;
+        SyncCollider(e);
     }
 }
 
 void PhysicsWorld::SyncBody(BodyEntry* b) {
-    Transform* t = b->rb->transform();
+    Transform* t = b->go->transform();
     bool layersChanged = false;
     bool partMoved = false;
+    bool listeners = b->go->componentsVersion() != b->receivers.version;
     for (ColliderEntry* e : b->parts) {
-        layersChanged |= e->collider->gameObject()->layer != e->layer;
-        partMoved |= e->collider->transform()->changeStamp() != e->stamp;
+        layersChanged |= e->go->layer != e->layer;
+        partMoved |= e->go->transform()->changeStamp() != e->stamp;
+        listeners |= e->go->componentsVersion() != e->receivers.version;
     }
+    if (listeners) RefreshListened(b);
     for (ColliderEntry* e : b->triggers) {
-        if (e->collider->gameObject()->layer != e->layer) {
+        if (e->go->componentsVersion() != e->receivers.version) RefreshListened(e);
+        if (e->go->layer != e->layer) {
             RemoveObjectFromWorld(e);
             AddObjectToWorld(e);
         }
-        partMoved |= e->collider->transform()->changeStamp() != e->stamp;
+        partMoved |= e->go->transform()->changeStamp() != e->stamp;
     }
     const bool moved = t->changeStamp() != b->stamp;
     if (!moved && !partMoved && !layersChanged) return;
@@ -744,6 +765,7 @@ void PhysicsWorld::SyncBody(BodyEntry* b) {
         b->body->setInterpolationWorldTransform(wt);
         b->body->activate(true);
         if (b->inWorld) dynamics_->updateSingleAabb(b->body.get());
+        tree_.MarkMoved(&b->treeSlot);
         PlaceFollowers(b);
     }
     MarkSynced(b);
@@ -794,6 +816,12 @@ void PhysicsWorld::RefreshFilters() {
 
 // ---------------------------------------------------------------- step
 
+void PhysicsWorld::FreshAabbs() {
+    if (!aabbsStale_) return;
+    aabbsStale_ = false;
+    dynamics_->updateAabbs();
+}
+
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0.f) return;
     SyncTransforms();
@@ -801,6 +829,7 @@ void PhysicsWorld::Step(float dt) {
     for (std::size_t i = 0; i < bodies_.size(); ++i)
         if (!bodies_[i]->wheels.empty()) StepWheels(bodies_[i].get(), dt);
     dynamics_->stepSimulation(dt, 0, dt);
+    aabbsStale_ = true;
     for (auto& b : bodies_) WriteBack(b.get());
     CollectContacts();
     DispatchContacts();
@@ -850,8 +879,10 @@ void PhysicsWorld::WriteBack(BodyEntry* b) {
         const btVector3 w = body.getAngularVelocity();
         if (w.length2() > maxW * maxW) body.setAngularVelocity(w * (maxW / w.length()));
     }
-    const btTransform pose = body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBt(-b->com));
-    b->rb->transform()->SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+    const btTransform& w = body.getWorldTransform();
+    const btVector3 origin = w.getOrigin() - w.getBasis() * ToBt(b->com);
+    b->go->transform()->SetPositionAndRotation(ToGlm(origin), ToGlm(w.getRotation()));
+    tree_.MarkMoved(&b->treeSlot);
     MarkSynced(b);
     PlaceFollowers(b);
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/ControllerColliderHit.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/QueryTree.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -36,11 +37,12 @@ enum Trait : int {
     kTraitTrigger = 1 << 0,    // reports overlaps, no response
     kTraitDynamic = 1 << 1,    // a simulated (non-kinematic) body
     kTraitMoving = 1 << 2,     // a body (dynamic or kinematic) or a character controller
+    kTraitListened = 1 << 3,   // some component may want its contact messages (not used by the filter)
 };
 
-// Cached receivers of contact messages for one object (its MonoBehaviours).
+// Cached receivers of contact messages for one object (its MonoBehaviours), valid while the object's
+// component list is unchanged.
 struct ReceiverCache {
-    Ref<GameObject> owner;
     std::uint64_t version = ~0ull;
     std::vector<Ref<MonoBehaviour>> list;
 };
@@ -48,6 +50,7 @@ struct ReceiverCache {
 // One live collider.
 struct ColliderEntry {
     Collider* collider = nullptr;
+    GameObject* go = nullptr;            // the collider's object (fixed for the collider's life)
     int id = 0;                          // instance id: the order key of pairs and overlaps
     BodyEntry* body = nullptr;           // null: static (or a controller)
     std::unique_ptr<btCollisionObject> object; // own Bullet object: static, trigger of a body, controller
@@ -63,12 +66,14 @@ struct ColliderEntry {
     int layer = 0;                       // layer the filter was built with
     bool trigger = false;                // trigger flag the object was built with
     bool inWorld = false;
+    int treeSlot = -1;
     ReceiverCache receivers;
 };
 
 // One live Rigidbody.
 struct BodyEntry {
     Rigidbody* rb = nullptr;
+    GameObject* go = nullptr;
     int id = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
@@ -90,6 +95,7 @@ struct BodyEntry {
     Quaternion moveRotation{1, 0, 0, 0};
     bool moved = false;                   // a kinematic move landed this step: write the transform back
     Vector3 preStepVelocity{0, 0, 0};
+    int treeSlot = -1;
     ReceiverCache receivers;
 };
 
@@ -98,13 +104,23 @@ struct ContactRec {
     float distance, impulse;
 };
 
-// A touching pair of colliders, ordered: a has the lower id.
+// A touching pair of colliders, ordered: a has the lower id. The entries stay valid while the pair is
+// listed: a collider's pairs end when it leaves the world.
 struct PairState {
+    std::uint64_t key = 0;
+    ColliderEntry* a = nullptr;
+    ColliderEntry* b = nullptr;
+    int manifold = 0; // index of its manifold in the step that found it
+    bool trigger = false;
+};
+
+// A message to send. Handlers may switch colliders off, so it holds them by Ref.
+struct PairEvent {
+    int kind = 0;
     std::uint64_t key = 0;
     bool trigger = false;
     Ref<Collider> a, b;
-    int seq = 0;                             // manifold order, for ties
-    int firstContact = 0, contactCount = 0;  // into the step's contact list (current step only)
+    int firstContact = 0, contactCount = 0;
 };
 
 } // namespace physics_detail
@@ -198,6 +214,7 @@ private:
     using BodyEntry = physics_detail::BodyEntry;
     using PairState = physics_detail::PairState;
     using ContactRec = physics_detail::ContactRec;
+    using PairEvent = physics_detail::PairEvent;
     enum EventKind { kEnter = 0, kStay = 1, kExit = 2 };
 
     // registration
@@ -233,15 +250,20 @@ private:
     // contacts
     void CollectContacts();
     void DispatchContacts();
-    bool IsCurrent(const PairState& p) const;
+    bool IsCurrent(std::uint64_t key, bool trigger) const;
+    bool Interested(physics_detail::ColliderEntry* e);
+    void RefreshListened(physics_detail::ColliderEntry* e);
+    void RefreshListened(physics_detail::BodyEntry* b);
+    void QueueEvent(int kind, const PairState& p);
     void EndPairsOf(const Collider* c);
-    void SendPairEvent(int kind, const PairState& p, const ContactRec* contacts);
+    void SendPairEvent(const PairEvent& ev);
     const std::vector<Ref<MonoBehaviour>>& Receivers(physics_detail::ReceiverCache& cache, GameObject* go);
     void Deliver(Collider* self, Collider* other, int kind, bool trigger, const ContactRec* contacts, int count,
                  bool selfIsA);
 
     // queries
-    template <class Fn> void ForEachRayCandidate(const btVector3& from, const btVector3& to, Fn&& fn);
+    template <class Fn> void ForEachRayCandidate(const btVector3& from, const btVector3& dir, float& maxT, Fn&& fn);
+
 
     World& world_;
     int hookId_ = 0;
@@ -252,6 +274,9 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     btCollisionObject queryObject_;
+    physics_detail::QueryTree tree_; // for rays
+    bool aabbsStale_ = false;        // Bullet's bounds of moved bodies lag one step; shape queries refresh them
+    void FreshAabbs();
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders_; // every live collider
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
@@ -264,11 +289,7 @@ private:
     std::vector<PairState> pairs_; // touching after the last step, by key
     std::vector<PairState> next_;
     std::vector<ContactRec> contacts_;
-    struct Event {
-        int kind;
-        PairState pair;
-    };
-    std::vector<Event> events_;
+    std::vector<PairEvent> events_;
     struct DispatchScratch {
         std::vector<Ref<MonoBehaviour>> receivers;
         Collision collision;

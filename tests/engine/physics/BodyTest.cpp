@@ -182,3 +182,21 @@ TEST(Body, SameInputsGiveTheSameResults) {
     };
     EXPECT_EQ(run(), run());
 }
+
+TEST(Body, RestingBodiesSleepAndWakeWhenTouched) {
+    engine::testing::Harness h;
+    GameObject* floor = Floor();
+    Rigidbody* rb = DynamicBox("Box", {0, 0.5f, 0});
+    h.StepSeconds(3);
+    EXPECT_TRUE(rb->IsSleeping());
+    rb->AddForce({0, 5, 0}, ForceMode::VelocityChange);
+    EXPECT_FALSE(rb->IsSleeping());
+    h.StepSeconds(4);
+    EXPECT_TRUE(rb->IsSleeping());
+    // The floor going away wakes what rests on it, asleep or about to be.
+    rb->WakeUp();
+    h.StepSeconds(1.9);
+    floor->SetActive(false);
+    h.StepSeconds(0.5);
+    EXPECT_LT(rb->position().y, -0.5f);
+}

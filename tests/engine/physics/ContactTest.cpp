@@ -160,3 +160,21 @@ TEST(Contacts, HandlersMayDestroyWhatTheyTouch) {
     h.Step(3);
     EXPECT_EQ(World::Current().objectCount(), 1u) << "only the floor is left";
 }
+
+TEST(Contacts, ATriggerMovedByItsTransformHitsBodies) {
+    engine::testing::Harness h;
+    Floor();
+    Rigidbody* target = DynamicBox("Target", {0, 0.5f, 0});
+    auto* targetLog = target->gameObject()->AddComponent<ContactLog>();
+    // A missile: a trigger without a body, moved straight through the target by its transform.
+    GameObject* missile = Trigger("Missile", {-5, 0.5f, 0}, {0.3f, 0.3f, 0.3f});
+    auto* missileLog = missile->AddComponent<ContactLog>();
+    h.StepSeconds(3); // the target falls asleep on the floor
+    ASSERT_TRUE(target->IsSleeping());
+    for (int i = 0; i < 60; ++i) {
+        missile->transform()->Translate({0.2f, 0, 0});
+        h.Step();
+    }
+    EXPECT_EQ(missileLog->Folded(), (Events{"TriggerEnter Target", "TriggerStay Target", "TriggerExit Target"}));
+    EXPECT_EQ(targetLog->Count("TriggerEnter Missile"), 1);
+}
