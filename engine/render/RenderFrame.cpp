@@ -75,6 +75,15 @@ void OverlayList::AddQuad(const Vector2 corners[4], const Vector4& uv, std::uint
     c.indexCount += 6;
 }
 
+void OverlayList::AddQuadUv(const Vector2 corners[4], const Vector2 uvs[4], std::uint32_t color,
+                            const Texture2D* texture) {
+    OverlayCommand& c = Command(texture, BatchMode::Textured);
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    c.indexCount += 6;
+}
+
 void OverlayList::AddRect(Rect r, const Color& col, const Texture2D* texture, Vector4 uv) {
     if (col.a <= 0.f) return;
     const Vector2 corners[4] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};

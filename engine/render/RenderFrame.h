@@ -122,6 +122,8 @@ public:
     // A quad from four corners (top left, top right, bottom right, bottom left).
     void AddQuad(const Vector2 corners[4], const Vector4& uv, std::uint32_t color, const Texture2D* texture,
                  BatchMode mode = BatchMode::Textured);
+    // A quad with its own texture coordinate at each corner (same corner order).
+    void AddQuadUv(const Vector2 corners[4], const Vector2 uvs[4], std::uint32_t color, const Texture2D* texture);
     // Nine-slice: `border` is left, bottom, right, top in texture pixels, scaled by `borderScale`.
     void AddSliced(Rect r, const Color& c, const Texture2D* texture, Vector4 uv, Vector4 border,
                    float borderScale);

@@ -75,6 +75,15 @@ void RenderSystem::RemoveOverlayPass(int id) {
         if (p.id == id) p.fn = nullptr;
 }
 
+int RenderSystem::AddViewPass(std::function<void(CameraView&, const CameraContext&)> fn) {
+    viewPasses_.emplace_back(nextId_, std::move(fn));
+    return nextId_++;
+}
+
+void RenderSystem::RemoveViewPass(int id) {
+    std::erase_if(viewPasses_, [id](const auto& p) { return p.first == id; });
+}
+
 int RenderSystem::AddAfterRender(std::function<void()> fn) {
     afterRender_.emplace_back(nextId_, std::move(fn));
     return nextId_++;
@@ -229,6 +238,7 @@ void RenderSystem::BuildView(const Camera& camera, CameraView& view) {
         if (!(mask & (1 << (layer & 31)))) continue;
         r->Collect(view, ctx);
     }
+    for (auto& [id, fn] : viewPasses_) fn(view, ctx);
 
     // Grouped by what the GPU state depends on (not the material itself: colours travel per instance).
     std::sort(view.opaque.begin(), view.opaque.end(), [](const DrawItem& a, const DrawItem& b) {

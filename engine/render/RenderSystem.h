@@ -13,6 +13,7 @@ namespace engine {
 class Camera;
 class Light;
 class Renderer;
+struct CameraContext;
 
 enum class AmbientMode { Skybox = 0, Trilight = 1, Flat = 3, Custom = 4 };
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
@@ -58,6 +59,10 @@ public:
     int AddOverlayPass(int order, std::function<void(OverlayList&)> fn);
     void RemoveOverlayPass(int id);
 
+    // Adds to each camera's view after its renderers (world-space UI).
+    int AddViewPass(std::function<void(CameraView&, const CameraContext&)> fn);
+    void RemoveViewPass(int id);
+
     // Runs after a frame was drawn and before it is shown (screenshots read it back here).
     int AddAfterRender(std::function<void()> fn);
     void RemoveAfterRender(int id);
@@ -93,6 +98,7 @@ private:
     };
     std::vector<Pass> overlayPasses_;
     std::vector<std::pair<int, std::function<void()>>> afterRender_;
+    std::vector<std::pair<int, std::function<void(CameraView&, const CameraContext&)>>> viewPasses_;
     int nextId_ = 1;
     int simulateHook_ = 0, renderHook_ = 0;
 };

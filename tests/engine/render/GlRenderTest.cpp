@@ -57,7 +57,7 @@ void BuildFixture() {
 
 TEST(GlRenderTest, DrawsSkyCubeAndButtonIntoAPng) {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the GL driver is not built with the sanitizers; this test runs in the normal build";
+    GTEST_SKIP() << "SDL and the GL driver leak by design (D-Bus, driver caches); this test runs in the normal build";
 #endif
     std::unique_ptr<VirtualDisplay> display;
     std::string error;
