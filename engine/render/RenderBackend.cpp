@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Color Image::GetPixel(int x, int y) const {
+Color PixelImage::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
     const std::uint8_t* p = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
@@ -20,7 +20,7 @@ void NullRenderBackend::DrawableSize(int& width, int& height) const {
     height = Screen::height();
 }
 
-bool WritePng(const std::string& path, const Image& image) {
+bool WritePng(const std::string& path, const PixelImage& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() < static_cast<std::size_t>(image.width * image.height * 4)) {
         Debug::LogError("Screenshot: no image to write to {0}", path);

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// RGBA pixels, rows top to bottom.
-struct Image {
+// RGBA pixels, rows top to bottom (a screenshot).
+struct PixelImage {
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;
     Color GetPixel(int x, int y) const;
@@ -25,7 +25,7 @@ public:
     // Draws the frame without showing it yet.
     virtual void Render(const RenderFrame& frame) = 0;
     // Reads back what Render drew (before it is shown); false when there is nothing to read.
-    virtual bool Capture(Image& out) {
+    virtual bool Capture(PixelImage& out) {
         (void)out;
         return false;
     }
@@ -43,6 +43,6 @@ public:
 };
 
 // Writes an image as a PNG; false (with an error logged) when it cannot.
-bool WritePng(const std::string& path, const Image& image);
+bool WritePng(const std::string& path, const PixelImage& image);
 
 } // namespace engine

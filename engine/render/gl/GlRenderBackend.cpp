@@ -721,7 +721,7 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
     glBindVertexArray(0);
 }
 
-bool GlRenderBackend::Capture(Image& out) {
+bool GlRenderBackend::Capture(PixelImage& out) {
     Impl& g = *impl_;
     out.width = g.width;
     out.height = g.height;

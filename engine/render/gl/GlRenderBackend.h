@@ -18,7 +18,7 @@ public:
     bool wantsFrames() const override { return true; }
     void DrawableSize(int& width, int& height) const override;
     void Render(const RenderFrame& frame) override;
-    bool Capture(Image& out) override;
+    bool Capture(PixelImage& out) override;
     void Present() override;
 
     // Draw calls issued in the last frame (for the benchmark).

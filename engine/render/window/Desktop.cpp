@@ -117,13 +117,13 @@ void Desktop::AfterRender() {
         std::error_code ec;
         const std::string folder = screenshotFolder.empty() ? "." : screenshotFolder;
         std::filesystem::create_directories(folder, ec);
-        Image img;
+        PixelImage img;
         const std::string path = folder + "/" + TimestampedName();
         if (backend_->Capture(img) && WritePng(path, img)) Debug::Log("Screenshot saved to {0}", path);
     }
     if (pending_ && world_.time().unscaledTime + 1e-9 >= pending_->at) {
         const auto p = std::move(pending_);
-        Image img;
+        PixelImage img;
         const bool ok = backend_->Capture(img) && WritePng(p->path, img);
         if (p->done) p->done(ok);
     }

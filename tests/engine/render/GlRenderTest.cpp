@@ -74,7 +74,7 @@ TEST(GlRenderTest, DrawsSkyCubeAndButtonIntoAPng) {
     h.world().Get<RenderSystem>().SetBackend(std::move(backend));
     BuildFixture();
 
-    Image shot;
+    PixelImage shot;
     h.world().Get<RenderSystem>().AddAfterRender([&] { gl->Capture(shot); });
     h.Step(2);
     ASSERT_EQ(shot.width, 540);
