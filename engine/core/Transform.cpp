@@ -155,6 +155,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         }
     }
     if (!p) w.AddToScene(go);
+    parentChangeKeptWorld_ = worldPositionStays;
     MarkChanged();
     w.OnParentChanged(go, oldScene); // a new root keeps the scene it had
     OnTransformParentChanged();

@@ -75,6 +75,8 @@ public:
 
 protected:
     void MarkChanged();
+    // Inside OnTransformParentChanged: whether the last SetParent kept the world pose (else the local values).
+    bool parentChangeKeptWorld() const { return parentChangeKeptWorld_; }
     virtual void OnTransformParentChanged() {}
     virtual void OnHierarchyChanged() {}
 
@@ -89,6 +91,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t changeStamp_ = 0;
+    bool parentChangeKeptWorld_ = true;
 };
 
 } // namespace engine
