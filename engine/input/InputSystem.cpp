@@ -45,15 +45,6 @@ const Touch* InputSystem::FindTouch(int fingerId) const {
     return nullptr;
 }
 
-void InputSystem::SetScreenSize(int width, int height) {
-    if (width <= 0 || height <= 0) {
-        Debug::LogWarning("Ignoring screen size {0}x{1}", width, height);
-        return;
-    }
-    screenWidth_ = width;
-    screenHeight_ = height;
-}
-
 void InputSystem::BeginFrame() {
     down_.fill(false);
     up_.fill(false);

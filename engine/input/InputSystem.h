@@ -55,13 +55,6 @@ public:
     float GetAxis(std::string_view name) const;
     float GetAxisRaw(std::string_view name) const;
 
-    // Screen size in pixels; sources set it when the window opens or resizes. Headless: 1080 x 1920.
-    int screenWidth() const { return screenWidth_; }
-    int screenHeight() const { return screenHeight_; }
-    float dpi() const { return dpi_; }
-    void SetScreenSize(int width, int height);
-    void SetDpi(float dpi) { dpi_ = dpi; }
-
     // Devices that are attached; a control scheme is usable when its devices are.
     bool devicePresent(InputDevice d) const { return present_[static_cast<int>(d)]; }
     void SetDevicePresent(InputDevice d, bool present) { present_[static_cast<int>(d)] = present; }
@@ -101,8 +94,6 @@ private:
     std::vector<int> begunThisFrame_;
     float axisH_ = 0, axisV_ = 0;
 
-    int screenWidth_ = 1080, screenHeight_ = 1920;
-    float dpi_ = 160;
     bool present_[static_cast<int>(InputDevice::Count)] = {true, true, true};
     InputDevice lastDevice_ = InputDevice::Touchscreen;
 

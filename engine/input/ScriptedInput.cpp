@@ -1,5 +1,6 @@
 #include "engine/input/ScriptedInput.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void ScriptedInput::TouchCancel(int fingerId) {
     Touch(static_cast<int>(InputEvent::Type::TouchCancel), fingerId, {});
 }
 
-void ScriptedInput::SetScreenSize(int width, int height) { input_.SetScreenSize(width, height); }
+void ScriptedInput::SetScreenSize(int width, int height) { Screen::SetSize(width, height); }
 
 void ScriptedInput::After(double realSeconds, std::function<void(ScriptedInput&)> step) {
     const double due = World::Current().time().unscaledTime + std::max(0.0, realSeconds);

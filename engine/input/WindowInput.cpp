@@ -1,5 +1,6 @@
 #include "engine/input/WindowInput.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
@@ -27,10 +28,10 @@ void WindowInput::Attach(int width, int height) {
     OnResize(width, height);
 }
 
-void WindowInput::OnResize(int width, int height) { input_.SetScreenSize(width, height); }
+void WindowInput::OnResize(int width, int height) { Screen::SetSize(width, height); }
 
 Vector2 WindowInput::ToScreen(float x, float yFromTop) const {
-    return {x, static_cast<float>(input_.screenHeight()) - yFromTop};
+    return {x, static_cast<float>(Screen::height()) - yFromTop};
 }
 
 void WindowInput::OnKey(KeyCode key, bool down) {
@@ -55,7 +56,7 @@ void WindowInput::OnKey(KeyCode key, bool down) {
 }
 
 void WindowInput::UpdateStick() {
-    const float w = static_cast<float>(input_.screenWidth()), h = static_cast<float>(input_.screenHeight());
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     const Vector2 anchor{stickAnchor.x * w, stickAnchor.y * h};
     const Vector2 dir{(dirHeld_[3] ? 1.f : 0.f) - (dirHeld_[2] ? 1.f : 0.f),
                       (dirHeld_[0] ? 1.f : 0.f) - (dirHeld_[1] ? 1.f : 0.f)};
@@ -110,8 +111,7 @@ void WindowInput::OnMouseWheel(float dx, float dy) {
 }
 
 void WindowInput::OnFinger(int fingerId, float nx, float nyFromTop, bool down, bool up) {
-    const Vector2 pos{nx * static_cast<float>(input_.screenWidth()),
-                      (1.f - nyFromTop) * static_cast<float>(input_.screenHeight())};
+    const Vector2 pos{nx * static_cast<float>(Screen::width()), (1.f - nyFromTop) * static_cast<float>(Screen::height())};
     const InputEvent::Type type =
         down ? InputEvent::Type::TouchBegin : (up ? InputEvent::Type::TouchEnd : InputEvent::Type::TouchMove);
     if (type == InputEvent::Type::TouchEnd)

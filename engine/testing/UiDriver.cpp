@@ -1,6 +1,7 @@
 #include "engine/testing/UiDriver.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
@@ -201,8 +202,7 @@ bool UiDriver::IsVisible(std::string_view path) const {
     if (!go || !go->activeInHierarchy()) return false;
     std::vector<UIDrawItem> items;
     UISystem::Get().CollectDrawList(items);
-    const InputSystem& in = InputSystem::Get();
-    const Rect screen{0, 0, static_cast<float>(in.screenWidth()), static_cast<float>(in.screenHeight())};
+    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     for (const UIDrawItem& item : items) {
         if (item.color.a <= 0.f || !IsUnder(item.graphic->gameObject(), go)) continue;
         if (item.renderMode == RenderMode::WorldSpace) return true;

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputSystem.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -56,8 +56,7 @@ void Canvas::SetScaleFactor(float s) {
 }
 
 Rect Canvas::pixelRect() const {
-    const InputSystem& in = InputSystem::Get();
-    return {0, 0, static_cast<float>(in.screenWidth()), static_cast<float>(in.screenHeight())};
+    return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -66,8 +65,7 @@ void Canvas::ForceUpdateCanvases() {
 
 void Canvas::DriveRootRect() {
     if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
-    const InputSystem& in = InputSystem::Get();
-    const float w = static_cast<float>(in.screenWidth()), h = static_cast<float>(in.screenHeight());
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
         scaleFactor_ = scaler->ComputeScaleFactor(w, h);
     RectTransform* rt = rectTransform();

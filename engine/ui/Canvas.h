@@ -1,10 +1,11 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
-class Component;
+class Camera;
 class GraphicRaycaster;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -27,7 +28,7 @@ public:
     void SetOverrideSorting(bool on);
 
     // The camera of a camera-space or world-space canvas (the window's camera component).
-    Ref<Component> worldCamera;
+    Ref<Camera> worldCamera;
     float planeDistance = 100;
     float referencePixelsPerUnit = 100;
 

@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
-#include "engine/input/InputSystem.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
@@ -11,7 +11,7 @@ float CanvasScaler::ComputeScaleFactor(float w, float h) const {
     switch (mode_) {
     case ScaleMode::ConstantPixelSize: return scaleFactor_;
     case ScaleMode::ConstantPhysicalSize: {
-        const float dpi = InputSystem::Get().dpi();
+        const float dpi = Screen::dpi();
         return (dpi > 0 ? dpi : fallbackScreenDPI) / defaultSpriteDPI;
     }
     case ScaleMode::ScaleWithScreenSize: break;

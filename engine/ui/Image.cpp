@@ -1,16 +1,15 @@
 #include "engine/ui/Image.h"
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteRegistry.h"
 
 #include <cmath>
 
 namespace engine {
 
-void Image::SetSprite(const Sprite* s) {
+void Image::SetSprite(std::shared_ptr<Sprite> s) {
     if (sprite_ == s) return;
-    sprite_ = s;
+    sprite_ = std::move(s);
     LayoutChanged();
 }
 
@@ -44,8 +43,13 @@ void Image::SetFillClockwise(bool on) {
     Changed();
 }
 
-float Image::preferredWidth() const { return sprite_ ? sprite_->width / pixelsPerUnitMultiplier : 0.f; }
-float Image::preferredHeight() const { return sprite_ ? sprite_->height / pixelsPerUnitMultiplier : 0.f; }
+// Native size in canvas units: pixels scaled from the sprite's pixels per unit to the canvas's.
+float Image::preferredWidth() const {
+    return sprite_ ? sprite_->rect().width * 100.f / sprite_->pixelsPerUnit() / pixelsPerUnitMultiplier : 0.f;
+}
+float Image::preferredHeight() const {
+    return sprite_ ? sprite_->rect().height * 100.f / sprite_->pixelsPerUnit() / pixelsPerUnitMultiplier : 0.f;
+}
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
@@ -57,10 +61,9 @@ void Image::SetNativeSize() {
 Rect Image::DrawRect() const {
     const RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
-    if (!preserveAspect_ || !sprite_ || sprite_->width <= 0 || sprite_->height <= 0 || r.width <= 0 ||
-        r.height <= 0)
-        return r;
-    const float aspect = sprite_->width / sprite_->height;
+    const Rect sr = sprite_ ? sprite_->rect() : Rect{};
+    if (!preserveAspect_ || sr.width <= 0 || sr.height <= 0 || r.width <= 0 || r.height <= 0) return r;
+    const float aspect = sr.width / sr.height;
     if (r.width / r.height > aspect) {
         const float w = r.height * aspect;
         r.x += (r.width - w) / 2;

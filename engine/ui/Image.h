@@ -1,12 +1,12 @@
 #pragma once
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace engine {
-
-struct Sprite;
 
 // A sprite drawn in the rectangle. Filled images show `fillAmount` (0..1, clamped) of it: horizontally or
 // vertically from `fillOrigin`, or as a pie of 90, 180 or 360 degrees around the origin corner, edge or
@@ -24,8 +24,8 @@ public:
 
     Image() = default;
 
-    const Sprite* sprite() const { return sprite_; }
-    void SetSprite(const Sprite* s);
+    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> s);
     // By registry name; an unknown name logs a warning and clears the sprite. An empty name clears it.
     void SetSprite(std::string_view name);
 
@@ -57,7 +57,7 @@ public:
     void FillPolygon(std::vector<Vector2>& out) const;
 
 private:
-    const Sprite* sprite_ = nullptr;
+    std::shared_ptr<Sprite> sprite_;
     Type type_ = Type::Simple;
     bool preserveAspect_ = false;
     FillMethod fillMethod_ = FillMethod::Radial360;

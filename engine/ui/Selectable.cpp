@@ -51,7 +51,7 @@ void Selectable::ApplyState(SelectionState s) {
             normalSprite_ = img->sprite();
             normalSpriteKnown_ = true;
         }
-        const Sprite* sp = normalSprite_;
+        std::shared_ptr<Sprite> sp = normalSprite_;
         if (s == SelectionState::Highlighted && spriteState.highlightedSprite) sp = spriteState.highlightedSprite;
         if (s == SelectionState::Pressed && spriteState.pressedSprite) sp = spriteState.pressedSprite;
         if (s == SelectionState::Selected && spriteState.selectedSprite) sp = spriteState.selectedSprite;

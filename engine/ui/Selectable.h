@@ -1,12 +1,12 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
 class Graphic;
-struct Sprite;
 
 // Colours of a selectable's target graphic in each state (multiplied by `colorMultiplier`).
 struct ColorBlock {
@@ -20,10 +20,10 @@ struct ColorBlock {
 };
 
 struct SpriteState {
-    const Sprite* highlightedSprite = nullptr;
-    const Sprite* pressedSprite = nullptr;
-    const Sprite* selectedSprite = nullptr;
-    const Sprite* disabledSprite = nullptr;
+    std::shared_ptr<Sprite> highlightedSprite;
+    std::shared_ptr<Sprite> pressedSprite;
+    std::shared_ptr<Sprite> selectedSprite;
+    std::shared_ptr<Sprite> disabledSprite;
 };
 
 // Base of the controls: interactable or not (a canvas group above can lock it too), and the look of its
@@ -70,7 +70,7 @@ private:
     void ApplyState(SelectionState s);
     bool interactable_ = true;
     bool pointerInside_ = false, pointerDown_ = false;
-    const Sprite* normalSprite_ = nullptr;
+    std::shared_ptr<Sprite> normalSprite_;
     bool normalSpriteKnown_ = false;
 };
 

@@ -1,22 +1,34 @@
 #pragma once
-#include "engine/ui/Sprite.h"
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// The sprites of the game by name. Registering a name again updates that sprite in place, so images that
-// show it stay valid; sprites live until the program ends. A few built-ins exist from the start:
-// "UISprite" and "Background" (rounded rectangles), "Knob" (circle), "Checkmark", "UIMask", "White".
+// Icons painted from primitives: there is no art, so sprites are shapes in colours.
+enum class IconShape {
+    Rect, RoundedRect, Circle, Ring, Triangle, Diamond, Star, Heart, Arrow, Check, Cross, Plus, Coin, Cup
+};
+
+// The sprites of the game by name. Built in from the start: "UISprite", "Background" and "UIMask" (rounded
+// rectangles, sliced), "Knob" (a disc), "Checkmark" and "White".
 class SpriteRegistry {
 public:
-    static const Sprite* Register(Sprite sprite);
+    // Registers (or replaces) a sprite under a name; images that hold the old one keep it.
+    static std::shared_ptr<Sprite> Register(std::string name, std::shared_ptr<Sprite> sprite);
     // Null when unknown.
-    static const Sprite* Find(std::string_view name);
+    static std::shared_ptr<Sprite> Find(std::string_view name);
     // Like Find, with a warning naming the sprite when it is missing.
-    static const Sprite* Get(std::string_view name);
-    static std::vector<const Sprite*> All();
+    static std::shared_ptr<Sprite> Get(std::string_view name);
+    // Paints a `size` x `size` icon: the shape in `fill`, its details (a coin's rim, a cup's band) in
+    // `detail`, transparent around it; registers it under `name`.
+    static std::shared_ptr<Sprite> Icon(std::string name, IconShape shape, Color fill, Color detail = Color::black(),
+                                        int size = 128);
+    static std::vector<std::string> Names();
 };
 
 } // namespace engine

@@ -1,17 +1,12 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/Font.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
-namespace {
-constexpr float kGlyphWidth = 0.55f, kBoldWidth = 0.6f, kLineHeight = 1.15f;
-
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-} // namespace
-
 void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
@@ -59,50 +54,47 @@ std::string Text::plainText() const {
     return out;
 }
 
-float Text::preferredWidth() const {
-    float line = 0, widest = 0;
-    for (const TextRun& r : runs()) {
-        const float glyph = r.size * (r.bold ? kBoldWidth : kGlyphWidth);
-        for (char c : r.text) {
-            if (c == '\n') {
-                widest = std::max(widest, line);
-                line = 0;
-            } else if (!IsContinuation(c)) {
-                line += glyph;
+namespace {
+// Walks the runs glyph by glyph with the default fonts' advances; calls `line(width, height)` per line.
+template <class Fn> void MeasureLines(const std::vector<TextRun>& runs, float wrapWidth, float spacing, float baseSize,
+                                      Fn&& line) {
+    float width = 0, height = 0;
+    for (const TextRun& r : runs) {
+        const Font& font = *Font::Default(r.bold);
+        const float lineHeight = font.lineHeight() * r.size * spacing;
+        for (std::size_t i = 0; i < r.text.size();) {
+            const char32_t cp = Font::NextCodepoint(r.text, i);
+            if (cp == U'\n') {
+                line(width, height > 0 ? height : lineHeight);
+                width = height = 0;
+                continue;
             }
+            const float advance = font.GetGlyph(cp).advance * r.size;
+            if (wrapWidth > 0 && width > 0 && width + advance > wrapWidth) {
+                line(width, height);
+                width = height = 0;
+            }
+            width += advance;
+            height = std::max(height, lineHeight);
         }
     }
-    return std::ceil(std::max(widest, line));
+    line(width, height > 0 ? height : Font::Default(false)->lineHeight() * baseSize * spacing);
+}
+} // namespace
+
+float Text::preferredWidth() const {
+    float widest = 0;
+    MeasureLines(runs(), 0, lineSpacing, static_cast<float>(fontSize_), [&](float w, float) { widest = std::max(widest, w); });
+    return std::ceil(widest);
 }
 
 float Text::preferredHeight() const {
-    // Lines are as high as their largest run; wrapping uses the current width.
+    if (text_.empty()) return 0;
+    // Wrapped text is as high as its lines at the current width.
     const RectTransform* rt = rectTransform();
-    const float width = rt ? rt->rect().width : 0.f;
-    const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap && width > 0;
-    float total = 0, lineSize = 0, lineWidth = 0;
-    bool any = false;
-    auto endLine = [&](float fallback) {
-        total += (lineSize > 0 ? lineSize : fallback) * kLineHeight * lineSpacing;
-        lineSize = 0;
-        lineWidth = 0;
-    };
-    for (const TextRun& r : runs()) {
-        const float glyph = r.size * (r.bold ? kBoldWidth : kGlyphWidth);
-        for (char c : r.text) {
-            any = true;
-            if (c == '\n') {
-                endLine(r.size);
-                continue;
-            }
-            if (IsContinuation(c)) continue;
-            if (wrap && lineWidth + glyph > width && lineWidth > 0) endLine(r.size);
-            lineWidth += glyph;
-            lineSize = std::max(lineSize, r.size);
-        }
-    }
-    if (!any) return 0;
-    endLine(static_cast<float>(fontSize_));
+    const float width = horizontalOverflow == HorizontalWrapMode::Wrap && rt ? rt->rect().width : 0.f;
+    float total = 0;
+    MeasureLines(runs(), width, lineSpacing, static_cast<float>(fontSize_), [&](float, float h) { total += h; });
     return std::ceil(total);
 }
 

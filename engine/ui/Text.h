@@ -13,8 +13,7 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
 // A label. With rich text on, the content is parsed into runs (see RichText); the window draws the runs.
-// There are no font files headless: sizes for layout are estimated from the font size (a glyph is about
-// 0.55 of the size wide, a line `lineSpacing` x 1.15 of it high).
+// Layout sizes are measured with the default fonts (regular and bold), as the window draws them.
 class Text : public Graphic {
 public:
     Text() : Graphic(Color(50.f / 255.f, 50.f / 255.f, 50.f / 255.f, 1.f)) {}

@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/core/Signal.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -9,7 +11,6 @@
 namespace engine {
 
 class RectTransform;
-struct Sprite;
 
 // Icons flying across the interface, from a source to a target (coins to the gold counter). Each Play
 // emits a burst of `count` icons, one every `emitInterval` seconds; each bursts out around the source for
@@ -26,7 +27,7 @@ public:
 
     UIParticle();
 
-    const Sprite* sprite = nullptr;
+    std::shared_ptr<Sprite> sprite;
     int count = 10;
     float duration = 0.8f;
     float emitInterval = 0.05f;

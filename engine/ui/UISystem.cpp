@@ -1,7 +1,9 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
@@ -12,7 +14,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UIProjection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,10 +154,9 @@ EventSystem* UISystem::currentEventSystem() const {
 // ---------------------------------------------------------------- frame
 
 void UISystem::CheckScreen() {
-    const InputSystem& in = InputSystem::Get();
-    if (in.screenWidth() == screenW_ && in.screenHeight() == screenH_) return;
-    screenW_ = in.screenWidth();
-    screenH_ = in.screenHeight();
+    if (Screen::width() == screenW_ && Screen::height() == screenH_) return;
+    screenW_ = Screen::width();
+    screenH_ = Screen::height();
     for (const auto& r : canvases_)
         if (Canvas* c = r.get(); c && c->isActiveAndEnabled()) c->DriveRootRect();
     layoutDirty_ = true;
@@ -362,12 +362,17 @@ void UISystem::RefreshGeometry(Group& g) {
     }
 }
 
-bool UISystem::Hit(Group& g, int index, Vector2 screen, RaycastResult& out) {
+bool UISystem::Hit(Group& g, int index, Vector2 screen, const Camera* camera, RaycastResult& out) {
     Node& n = g.nodes[static_cast<std::size_t>(index)];
     Graphic* gr = n.graphic.get();
-    if (!gr || !gr->raycastTarget || n.flat || !gr->isActiveAndEnabled()) return false;
-    const Vector2 w = screen - n.origin;
-    const Vector2 local{n.inv[0] * w.x + n.inv[1] * w.y, n.inv[2] * w.x + n.inv[3] * w.y};
+    if (!gr || !gr->raycastTarget || (n.flat && !camera) || !gr->isActiveAndEnabled()) return false;
+    Vector2 local;
+    if (camera) {
+        if (!RectTransformUtility::RayToPlane(n.world, camera, screen, local)) return false;
+    } else {
+        const Vector2 w = screen - n.origin;
+        local = {n.inv[0] * w.x + n.inv[1] * w.y, n.inv[2] * w.x + n.inv[3] * w.y};
+    }
     const Vector4 pad = gr->raycastPadding;
     const Rect& r = n.rect;
     if (local.x < r.x + pad.x || local.x > r.xMax() - pad.z || local.y < r.y + pad.y || local.y > r.yMax() - pad.w)
@@ -377,8 +382,10 @@ bool UISystem::Hit(Group& g, int index, Vector2 screen, RaycastResult& out) {
     Canvas* canvas = oc.canvas.get();
     if (!ray || !ray->isActiveAndEnabled() || !canvas || !canvas->isActiveAndEnabled()) return false;
     if (ray->ignoreReversedGraphics) {
+        // Turned away: its front faces away from the screen (or from the camera looking at it).
         const Vector3 facing = gr->transform()->rotation() * Vec3::forward;
-        if (facing.z <= 0) return false;
+        const Vector3 view = camera ? camera->transform()->forward() : Vec3::forward;
+        if (glm::dot(facing, view) <= 0) return false;
     }
     GameObject* go = gr->gameObject();
     if (!PassesFilters(go, screen)) return false;
@@ -391,17 +398,25 @@ bool UISystem::Hit(Group& g, int index, Vector2 screen, RaycastResult& out) {
     return true;
 }
 
+const Camera* UISystem::GroupCamera(const Group& g) const {
+    if (g.mode != RenderMode::WorldSpace) return nullptr;
+    const Canvas* head = g.head.get();
+    if (head && head->worldCamera) return head->worldCamera.get();
+    return Camera::main();
+}
+
 bool UISystem::RaycastTop(Vector2 screen, RaycastResult& out) {
     out.Clear();
     UpdateLayout();
     for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
         Group& g = *it;
         Canvas* head = g.head.get();
-        // World-space canvases would need the camera to be projected: they take no pointers here.
-        if (!head || !head->isActiveAndEnabled() || g.mode == RenderMode::WorldSpace) continue;
+        if (!head || !head->isActiveAndEnabled()) continue;
+        const Camera* cam = GroupCamera(g);
+        if (g.mode == RenderMode::WorldSpace && !cam) continue; // nothing shows it
         RefreshGeometry(g);
         for (int i = static_cast<int>(g.nodes.size()) - 1; i >= 0; --i)
-            if (Hit(g, i, screen, out)) return true;
+            if (Hit(g, i, screen, cam, out)) return true;
     }
     return false;
 }
@@ -412,11 +427,13 @@ void UISystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) {
     for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
         Group& g = *it;
         Canvas* head = g.head.get();
-        if (!head || !head->isActiveAndEnabled() || g.mode == RenderMode::WorldSpace) continue;
+        if (!head || !head->isActiveAndEnabled()) continue;
+        const Camera* cam = GroupCamera(g);
+        if (g.mode == RenderMode::WorldSpace && !cam) continue;
         RefreshGeometry(g);
         RaycastResult r;
         for (int i = static_cast<int>(g.nodes.size()) - 1; i >= 0; --i)
-            if (Hit(g, i, screen, r)) out.push_back(r);
+            if (Hit(g, i, screen, cam, r)) out.push_back(r);
     }
 }
 

@@ -114,7 +114,8 @@ private:
     void SortGroups();
     void RunLayout();
     void RefreshGeometry(Group& g);
-    bool Hit(Group& g, int index, Vector2 screen, RaycastResult& out);
+    bool Hit(Group& g, int index, Vector2 screen, const Camera* camera, RaycastResult& out);
+    const Camera* GroupCamera(const Group& g) const;
 
     World& world_;
     std::vector<Ref<Canvas>> canvases_;
