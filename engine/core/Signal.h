@@ -22,12 +22,14 @@ public:
         Compact();
     }
     void RemoveAllListeners() {
-        for (auto& l : listeners_) l.fn = nullptr;
+        for (auto& l : listeners_)
+            l.fn = nullptr;
         Compact();
     }
     int listenerCount() const {
         int n = 0;
-        for (const auto& l : listeners_) n += l.fn && (!l.owned || l.owner) ? 1 : 0;
+        for (const auto& l : listeners_)
+            n += l.fn && (!l.owned || l.owner) ? 1 : 0;
         return n;
     }
 

@@ -20,6 +20,8 @@ Matrix4x4 TRS(const Vector3& p, const Quaternion& r, const Vector3& s) {
 }
 } // namespace
 
+std::uint64_t Transform::lastChangeStamp() { return g_changeCounter; }
+
 void Transform::MarkChanged() {
     const std::uint64_t stamp = ++g_changeCounter;
     changeStamp_ = stamp;

@@ -72,6 +72,8 @@ public:
 
     // Bumped on every write to this transform or an ancestor; systems compare it with what they last saw.
     std::uint64_t changeStamp() const { return changeStamp_; }
+    // The newest stamp handed out: unchanged means no transform anywhere was written since.
+    static std::uint64_t lastChangeStamp();
 
 protected:
     void MarkChanged();

@@ -45,19 +45,27 @@ bool InputAction::Parse(std::string_view path, Binding& b) {
             b.button = path == "leftButton" ? 0 : (path == "rightButton" ? 1 : 2);
             return true;
         }
-        if (path == "position") b.source = Source::MousePosition;
-        else if (path == "delta") b.source = Source::MouseDelta;
-        else if (path == "scroll") b.source = Source::MouseScroll;
-        else return false;
+        if (path == "position")
+            b.source = Source::MousePosition;
+        else if (path == "delta")
+            b.source = Source::MouseDelta;
+        else if (path == "scroll")
+            b.source = Source::MouseScroll;
+        else
+            return false;
         return true;
     }
     const bool touch = take("<Touchscreen>/");
     if (touch || take("<Pointer>/")) {
         if (path.starts_with("primaryTouch/")) path.remove_prefix(13);
-        if (path == "press") b.source = touch ? Source::TouchPress : Source::PointerPress;
-        else if (path == "position") b.source = touch ? Source::TouchPosition : Source::PointerPosition;
-        else if (path == "delta") b.source = touch ? Source::TouchDelta : Source::PointerDelta;
-        else return false;
+        if (path == "press")
+            b.source = touch ? Source::TouchPress : Source::PointerPress;
+        else if (path == "position")
+            b.source = touch ? Source::TouchPosition : Source::PointerPosition;
+        else if (path == "delta")
+            b.source = touch ? Source::TouchDelta : Source::PointerDelta;
+        else
+            return false;
         return true;
     }
     return false;
@@ -74,8 +82,9 @@ InputAction& InputAction::AddBinding(std::string_view path, std::string_view gro
     return *this;
 }
 
-InputAction& InputAction::AddCompositeBinding2D(std::string_view up, std::string_view down, std::string_view left,
-                                                std::string_view right, std::string_view groups) {
+InputAction& InputAction::AddCompositeBinding2D(std::string_view up, std::string_view down,
+                                                std::string_view left, std::string_view right,
+                                                std::string_view groups) {
     Binding b;
     b.source = Source::Composite2D;
     const std::string_view parts[4] = {up, down, left, right};
@@ -123,14 +132,30 @@ Vector2 InputAction::Evaluate(const Binding& b, const InputSystem& in, InputDevi
     case Source::Key:
         device = b.keys[0] >= KeyCode::Mouse0 ? InputDevice::Mouse : InputDevice::Keyboard;
         return {key(b.keys[0]), 0};
-    case Source::AnyKey: device = InputDevice::Keyboard; return {in.anyKey() ? 1.f : 0.f, 0};
-    case Source::MouseButton: device = InputDevice::Mouse; return {in.GetMouseButton(b.button) ? 1.f : 0.f, 0};
-    case Source::MousePosition: device = InputDevice::Mouse; return in.mousePosition();
-    case Source::MouseDelta: device = InputDevice::Mouse; return in.mouseDelta();
-    case Source::MouseScroll: device = InputDevice::Mouse; return in.mouseScrollDelta();
-    case Source::TouchPress: device = InputDevice::Touchscreen; return {TouchDown(touch) ? 1.f : 0.f, 0};
-    case Source::TouchPosition: device = InputDevice::Touchscreen; return touch ? touch->position : Vector2{0, 0};
-    case Source::TouchDelta: device = InputDevice::Touchscreen; return touch ? touch->deltaPosition : Vector2{0, 0};
+    case Source::AnyKey:
+        device = InputDevice::Keyboard;
+        return {in.anyKey() ? 1.f : 0.f, 0};
+    case Source::MouseButton:
+        device = InputDevice::Mouse;
+        return {in.GetMouseButton(b.button) ? 1.f : 0.f, 0};
+    case Source::MousePosition:
+        device = InputDevice::Mouse;
+        return in.mousePosition();
+    case Source::MouseDelta:
+        device = InputDevice::Mouse;
+        return in.mouseDelta();
+    case Source::MouseScroll:
+        device = InputDevice::Mouse;
+        return in.mouseScrollDelta();
+    case Source::TouchPress:
+        device = InputDevice::Touchscreen;
+        return {TouchDown(touch) ? 1.f : 0.f, 0};
+    case Source::TouchPosition:
+        device = InputDevice::Touchscreen;
+        return touch ? touch->position : Vector2{0, 0};
+    case Source::TouchDelta:
+        device = InputDevice::Touchscreen;
+        return touch ? touch->deltaPosition : Vector2{0, 0};
     case Source::PointerPress:
         device = pointerIsTouch ? InputDevice::Touchscreen : InputDevice::Mouse;
         return {(TouchDown(touch) || in.GetMouseButton(0)) ? 1.f : 0.f, 0};

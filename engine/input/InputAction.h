@@ -28,8 +28,10 @@ struct InputActionContext {
     double time = 0;
 
     template <class T> T ReadValue() const {
-        if constexpr (std::is_same_v<T, Vector2>) return value;
-        else return static_cast<T>(value.x);
+        if constexpr (std::is_same_v<T, Vector2>)
+            return value;
+        else
+            return static_cast<T>(value.x);
     }
     bool ReadValueAsButton() const { return glm::length(value) >= 0.5f; }
     bool started() const { return phase == InputActionPhase::Started; }
@@ -67,8 +69,10 @@ public:
     InputActionPhase phase() const { return phase_; }
 
     template <class T> T ReadValue() const {
-        if constexpr (std::is_same_v<T, Vector2>) return value_;
-        else return static_cast<T>(value_.x);
+        if constexpr (std::is_same_v<T, Vector2>)
+            return value_;
+        else
+            return static_cast<T>(value_.x);
     }
     bool IsPressed() const { return pressed_; }
     bool WasPressedThisFrame() const { return pressedThisFrame_; }
@@ -83,8 +87,19 @@ public:
 private:
     friend class InputSystem;
     enum class Source {
-        Key, AnyKey, MouseButton, MousePosition, MouseDelta, MouseScroll, TouchPress, TouchPosition, TouchDelta,
-        PointerPress, PointerPosition, PointerDelta, Composite2D
+        Key,
+        AnyKey,
+        MouseButton,
+        MousePosition,
+        MouseDelta,
+        MouseScroll,
+        TouchPress,
+        TouchPosition,
+        TouchDelta,
+        PointerPress,
+        PointerPosition,
+        PointerDelta,
+        Composite2D
     };
     struct Binding {
         Source source = Source::Key;

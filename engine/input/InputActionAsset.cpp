@@ -11,7 +11,8 @@ bool InputControlScheme::Uses(InputDevice d) const {
 }
 
 InputAction& InputActionAsset::AddAction(std::string name, InputActionType type) {
-    if (FindAction(name)) Debug::LogWarning("Input action '{0}' is defined twice; lookups find the first", name);
+    if (FindAction(name))
+        Debug::LogWarning("Input action '{0}' is defined twice; lookups find the first", name);
     actions_.push_back(std::make_unique<InputAction>(std::move(name), type));
     return *actions_.back();
 }
@@ -39,11 +40,13 @@ const InputControlScheme* InputActionAsset::FindControlSchemeFor(InputDevice d) 
 }
 
 void InputActionAsset::Enable() {
-    for (auto& a : actions_) a->Enable();
+    for (auto& a : actions_)
+        a->Enable();
 }
 
 void InputActionAsset::Disable() {
-    for (auto& a : actions_) a->Disable();
+    for (auto& a : actions_)
+        a->Disable();
 }
 
 } // namespace engine

@@ -12,7 +12,7 @@ struct InputEvent {
     Type type = Type::Key;
     KeyCode key = KeyCode::None;
     bool down = false;
-    int id = 0;            // mouse button (0 left, 1 right, 2 middle) or finger id
+    int id = 0;             // mouse button (0 left, 1 right, 2 middle) or finger id
     Vector2 position{0, 0}; // screen pixels, bottom-left origin
     InputDevice device = InputDevice::Keyboard;
 };

@@ -49,7 +49,8 @@ void InputSystem::BeginFrame() {
     down_.fill(false);
     up_.fill(false);
     anyDown_ = false;
-    for (int b = 0; b < 3; ++b) mouseDown_[b] = mouseUp_[b] = false;
+    for (int b = 0; b < 3; ++b)
+        mouseDown_[b] = mouseUp_[b] = false;
     scroll_ = {0, 0};
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -78,15 +79,23 @@ void InputSystem::Gather() {
     for (const InputEvent& e : applying_) {
         long entity = -1;
         switch (e.type) {
-        case InputEvent::Type::Key: entity = static_cast<long>(e.key); break;
-        case InputEvent::Type::MouseButton: entity = 10000 + e.id; break;
+        case InputEvent::Type::Key:
+            entity = static_cast<long>(e.key);
+            break;
+        case InputEvent::Type::MouseButton:
+            entity = 10000 + e.id;
+            break;
         case InputEvent::Type::TouchBegin:
         case InputEvent::Type::TouchMove:
         case InputEvent::Type::TouchEnd:
-        case InputEvent::Type::TouchCancel: entity = 20000 + static_cast<long>(e.id); break;
-        default: break;
+        case InputEvent::Type::TouchCancel:
+            entity = 20000 + static_cast<long>(e.id);
+            break;
+        default:
+            break;
         }
-        const bool isBlocked = entity >= 0 && std::find(blocked.begin(), blocked.end(), entity) != blocked.end();
+        const bool isBlocked =
+            entity >= 0 && std::find(blocked.begin(), blocked.end(), entity) != blocked.end();
         if (isBlocked || !Apply(e)) {
             carried_.push_back(e);
             if (entity >= 0 && !isBlocked) blocked.push_back(entity);
@@ -130,7 +139,9 @@ bool InputSystem::Apply(const InputEvent& e) {
         SetKey(e.key, e.down);
         return true;
     }
-    case InputEvent::Type::MouseMove: mousePosition_ = e.position; return true;
+    case InputEvent::Type::MouseMove:
+        mousePosition_ = e.position;
+        return true;
     case InputEvent::Type::MouseButton: {
         if (!ValidButton(e.id)) return true;
         if (e.down ? mouseUp_[e.id] : mouseDown_[e.id]) return false;
@@ -138,7 +149,9 @@ bool InputSystem::Apply(const InputEvent& e) {
         SetMouseButton(e.id, e.down);
         return true;
     }
-    case InputEvent::Type::MouseWheel: scroll_ += e.position; return true;
+    case InputEvent::Type::MouseWheel:
+        scroll_ += e.position;
+        return true;
     case InputEvent::Type::TouchBegin: {
         for (const Touch& t : touches_)
             if (t.fingerId == e.id) {
@@ -159,9 +172,12 @@ bool InputSystem::Apply(const InputEvent& e) {
     case InputEvent::Type::TouchMove:
     case InputEvent::Type::TouchEnd:
     case InputEvent::Type::TouchCancel: {
-        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.id; });
-        if (it == touches_.end() || it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) return true;
-        if (std::find(begunThisFrame_.begin(), begunThisFrame_.end(), e.id) != begunThisFrame_.end()) return false;
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.fingerId == e.id; });
+        if (it == touches_.end() || it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled)
+            return true;
+        if (std::find(begunThisFrame_.begin(), begunThisFrame_.end(), e.id) != begunThisFrame_.end())
+            return false;
         lastDevice_ = e.device;
         if (e.type == InputEvent::Type::TouchMove) {
             it->deltaPosition += e.position - it->position;

@@ -40,7 +40,8 @@ void PlayerInput::PickInitialScheme() {
     const InputSystem& in = InputSystem::Get();
     for (const auto& s : actions_->controlSchemes()) {
         bool all = !s.devices.empty();
-        for (InputDevice d : s.devices) all = all && in.devicePresent(d);
+        for (InputDevice d : s.devices)
+            all = all && in.devicePresent(d);
         if (all) {
             currentScheme_ = s.name;
             return;

@@ -16,9 +16,12 @@ struct InputValue {
     Vector2 value{0, 0};
     bool isPressed = false;
     template <class T> T Get() const {
-        if constexpr (std::is_same_v<T, Vector2>) return value;
-        else if constexpr (std::is_same_v<T, bool>) return isPressed;
-        else return static_cast<T>(value.x);
+        if constexpr (std::is_same_v<T, Vector2>)
+            return value;
+        else if constexpr (std::is_same_v<T, bool>)
+            return isPressed;
+        else
+            return static_cast<T>(value.x);
     }
 };
 
@@ -29,7 +32,9 @@ class PlayerInput : public MonoBehaviour {
 public:
     void SetActions(std::shared_ptr<InputActionAsset> asset);
     InputActionAsset* actions() const { return actions_.get(); }
-    InputAction* FindAction(std::string_view name) const { return actions_ ? actions_->FindAction(name) : nullptr; }
+    InputAction* FindAction(std::string_view name) const {
+        return actions_ ? actions_->FindAction(name) : nullptr;
+    }
 
     const std::string& currentControlScheme() const { return currentScheme_; }
     bool SwitchCurrentControlScheme(std::string_view name);
@@ -38,7 +43,8 @@ public:
     bool neverAutoSwitchControlSchemes = false;
 
     // The handler is dropped once `owner` is destroyed.
-    void SetMessageHandler(std::string_view actionName, Object* owner, std::function<void(const InputValue&)> fn);
+    void SetMessageHandler(std::string_view actionName, Object* owner,
+                           std::function<void(const InputValue&)> fn);
 
     Signal<const InputActionContext&> onActionTriggered;
     Signal<PlayerInput&> onControlsChanged;

@@ -18,8 +18,12 @@ InputEvent KeyEvent(KeyCode k, bool down) {
 }
 } // namespace
 
-void ScriptedInput::KeyDown(KeyCode key) { input_.Queue(KeyEvent(key, true)); }
-void ScriptedInput::KeyUp(KeyCode key) { input_.Queue(KeyEvent(key, false)); }
+void ScriptedInput::KeyDown(KeyCode key) {
+    input_.Queue(KeyEvent(key, true));
+}
+void ScriptedInput::KeyUp(KeyCode key) {
+    input_.Queue(KeyEvent(key, false));
+}
 void ScriptedInput::Tap(KeyCode key) {
     KeyDown(key);
     KeyUp(key); // carried over to the frame after the press
@@ -74,17 +78,22 @@ void ScriptedInput::TouchDown(int fingerId, Vector2 position) {
 void ScriptedInput::TouchMove(int fingerId, Vector2 position) {
     Touch(static_cast<int>(InputEvent::Type::TouchMove), fingerId, position);
 }
-void ScriptedInput::TouchUp(int fingerId) { Touch(static_cast<int>(InputEvent::Type::TouchEnd), fingerId, {}); }
+void ScriptedInput::TouchUp(int fingerId) {
+    Touch(static_cast<int>(InputEvent::Type::TouchEnd), fingerId, {});
+}
 void ScriptedInput::TouchCancel(int fingerId) {
     Touch(static_cast<int>(InputEvent::Type::TouchCancel), fingerId, {});
 }
 
-void ScriptedInput::SetScreenSize(int width, int height) { Screen::SetSize(width, height); }
+void ScriptedInput::SetScreenSize(int width, int height) {
+    Screen::SetSize(width, height);
+}
 
 void ScriptedInput::After(double realSeconds, std::function<void(ScriptedInput&)> step) {
     const double due = World::Current().time().unscaledTime + std::max(0.0, realSeconds);
     // Kept in due order; equal times run in the order they were scheduled.
-    auto it = std::upper_bound(steps_.begin(), steps_.end(), due, [](double d, const Step& s) { return d < s.due; });
+    auto it = std::upper_bound(steps_.begin(), steps_.end(), due,
+                               [](double d, const Step& s) { return d < s.due; });
     steps_.insert(it, Step{due, std::move(step)});
 }
 

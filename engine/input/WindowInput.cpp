@@ -28,7 +28,9 @@ void WindowInput::Attach(int width, int height) {
     OnResize(width, height);
 }
 
-void WindowInput::OnResize(int width, int height) { Screen::SetSize(width, height); }
+void WindowInput::OnResize(int width, int height) {
+    Screen::SetSize(width, height);
+}
 
 Vector2 WindowInput::ToScreen(float x, float yFromTop) const {
     return {x, static_cast<float>(Screen::height()) - yFromTop};
@@ -44,11 +46,24 @@ void WindowInput::OnKey(KeyCode key, bool down) {
 
     int dir = -1;
     switch (key) {
-    case KeyCode::W: case KeyCode::UpArrow: dir = 0; break;
-    case KeyCode::S: case KeyCode::DownArrow: dir = 1; break;
-    case KeyCode::A: case KeyCode::LeftArrow: dir = 2; break;
-    case KeyCode::D: case KeyCode::RightArrow: dir = 3; break;
-    default: break;
+    case KeyCode::W:
+    case KeyCode::UpArrow:
+        dir = 0;
+        break;
+    case KeyCode::S:
+    case KeyCode::DownArrow:
+        dir = 1;
+        break;
+    case KeyCode::A:
+    case KeyCode::LeftArrow:
+        dir = 2;
+        break;
+    case KeyCode::D:
+    case KeyCode::RightArrow:
+        dir = 3;
+        break;
+    default:
+        break;
     }
     if (dir < 0 || !simulateTouches) return;
     dirHeld_[dir] = down;
@@ -85,7 +100,8 @@ void WindowInput::OnMouseMove(float x, float yFromTop) {
     if (!simulateTouches) return;
     for (int b = 0; b < 2; ++b)
         if (buttonDown_[b])
-            input_.Queue(TouchEvent(InputEvent::Type::TouchMove, kMouseFinger0 + b, cursor_, InputDevice::Mouse));
+            input_.Queue(
+                TouchEvent(InputEvent::Type::TouchMove, kMouseFinger0 + b, cursor_, InputDevice::Mouse));
 }
 
 void WindowInput::OnMouseButton(int button, bool down) {
@@ -98,8 +114,8 @@ void WindowInput::OnMouseButton(int button, bool down) {
     if (!simulateTouches || button < 0 || button > 1) return;
     if (buttonDown_[button] == down) return;
     buttonDown_[button] = down;
-    input_.Queue(TouchEvent(down ? InputEvent::Type::TouchBegin : InputEvent::Type::TouchEnd, kMouseFinger0 + button,
-                            cursor_, InputDevice::Mouse));
+    input_.Queue(TouchEvent(down ? InputEvent::Type::TouchBegin : InputEvent::Type::TouchEnd,
+                            kMouseFinger0 + button, cursor_, InputDevice::Mouse));
 }
 
 void WindowInput::OnMouseWheel(float dx, float dy) {
@@ -111,11 +127,13 @@ void WindowInput::OnMouseWheel(float dx, float dy) {
 }
 
 void WindowInput::OnFinger(int fingerId, float nx, float nyFromTop, bool down, bool up) {
-    const Vector2 pos{nx * static_cast<float>(Screen::width()), (1.f - nyFromTop) * static_cast<float>(Screen::height())};
+    const Vector2 pos{nx * static_cast<float>(Screen::width()),
+                      (1.f - nyFromTop) * static_cast<float>(Screen::height())};
     const InputEvent::Type type =
         down ? InputEvent::Type::TouchBegin : (up ? InputEvent::Type::TouchEnd : InputEvent::Type::TouchMove);
     if (type == InputEvent::Type::TouchEnd)
-        input_.Queue(TouchEvent(InputEvent::Type::TouchMove, fingerId + kRealFingerOffset, pos, InputDevice::Touchscreen));
+        input_.Queue(TouchEvent(InputEvent::Type::TouchMove, fingerId + kRealFingerOffset, pos,
+                                InputDevice::Touchscreen));
     input_.Queue(TouchEvent(type, fingerId + kRealFingerOffset, pos, InputDevice::Touchscreen));
 }
 

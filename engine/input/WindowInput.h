@@ -12,9 +12,9 @@ class InputSystem;
 //   left mouse button   finger 0 at the cursor (taps, drags on the camera area, buttons)
 //   right mouse button  finger 1 at the cursor (a second finger, for two-finger play)
 //   W A S D / arrows    finger 2 on the on-screen stick: it goes down at `stickAnchor` (a share of the screen
-//                       size from the bottom-left) when the first direction key goes down, moves to the anchor
-//                       plus the held direction times `stickRadius` (a share of the shorter screen side), and
-//                       lifts when the last direction key is released
+//                       size from the bottom-left) when the first direction key goes down, moves to the
+//                       anchor plus the held direction times `stickRadius` (a share of the shorter screen
+//                       side), and lifts when the last direction key is released
 //   every key           also reads as itself (GetKey, the input actions), so keyboard bindings work as well
 // Real touches (a touch screen) pass through with their own ids offset by 10 so they never clash.
 class WindowInput {

@@ -62,7 +62,8 @@ GameObject* UiDriver::Find(std::string_view path) const {
     int seen = 0;
     World::Current().ForEachGameObject(
         [&](GameObject* g) {
-            if (!cur && !g->transform()->parent() && g->name == segs[0].name && seen++ == segs[0].index) cur = g;
+            if (!cur && !g->transform()->parent() && g->name == segs[0].name && seen++ == segs[0].index)
+                cur = g;
         },
         true);
     if (!cur) {
@@ -77,7 +78,8 @@ GameObject* UiDriver::Find(std::string_view path) const {
         GameObject* next = nullptr;
         int n = 0;
         for (Transform* c : cur->transform()->children())
-            if (c->gameObject()->name == segs[i].name && !c->gameObject()->IsDestroyRequested() && n++ == segs[i].index) {
+            if (c->gameObject()->name == segs[i].name && !c->gameObject()->IsDestroyRequested() &&
+                n++ == segs[i].index) {
                 next = c->gameObject();
                 break;
             }
@@ -115,7 +117,8 @@ UiResult UiDriver::Reach(std::string_view path, Vector2& at) const {
     GameObject* go = Find(path);
     if (!go) return {false, "no object at '" + std::string(path) + "'"};
     if (!go->activeInHierarchy()) return {false, "'" + std::string(path) + "' is inactive"};
-    if (!dynamic_cast<RectTransform*>(go->transform())) return {false, "'" + std::string(path) + "' is not a UI object"};
+    if (!dynamic_cast<RectTransform*>(go->transform()))
+        return {false, "'" + std::string(path) + "' is not a UI object"};
     at = CenterOf(go);
     RaycastResult hit;
     if (!UISystem::Get().RaycastTop(at, hit))
@@ -148,7 +151,8 @@ UiResult UiDriver::Press(std::string_view path, int finger) {
 }
 
 UiResult UiDriver::Release(int finger) {
-    if (!InputSystem::Get().FindTouch(Finger(finger))) return {false, "finger " + std::to_string(Finger(finger)) + " is not down"};
+    if (!InputSystem::Get().FindTouch(Finger(finger)))
+        return {false, "finger " + std::to_string(Finger(finger)) + " is not down"};
     ReleaseFinger(finger);
     return {};
 }
@@ -173,7 +177,8 @@ UiResult UiDriver::Drag(std::string_view path, Vector2 delta, int frames, int fi
     if (!r) return r;
     PressAt(at, finger);
     frames = std::max(1, frames);
-    for (int i = 1; i <= frames; ++i) MoveTo(at + delta * (static_cast<float>(i) / static_cast<float>(frames)), finger);
+    for (int i = 1; i <= frames; ++i)
+        MoveTo(at + delta * (static_cast<float>(i) / static_cast<float>(frames)), finger);
     ReleaseFinger(finger);
     return r;
 }
@@ -191,7 +196,8 @@ std::vector<std::string> UiDriver::VisibleButtons() const {
     for (Button* b : FindObjectsOfType<Button>()) {
         if (!b->IsInteractable()) continue;
         RaycastResult hit;
-        if (UISystem::Get().RaycastTop(CenterOf(b->gameObject()), hit) && IsUnder(hit.gameObject.get(), b->gameObject()))
+        if (UISystem::Get().RaycastTop(CenterOf(b->gameObject()), hit) &&
+            IsUnder(hit.gameObject.get(), b->gameObject()))
             out.push_back(PathOf(b->gameObject()));
     }
     return out;
@@ -219,7 +225,8 @@ bool UiDriver::IsVisible(std::string_view path) const {
             x1 = std::min(x1, item.clip.xMax());
             y1 = std::min(y1, item.clip.yMax());
         }
-        if (x1 > x0 && y1 > y0 && x1 > screen.x && x0 < screen.xMax() && y1 > screen.y && y0 < screen.yMax()) return true;
+        if (x1 > x0 && y1 > y0 && x1 > screen.x && x0 < screen.xMax() && y1 > screen.y && y0 < screen.yMax())
+            return true;
     }
     return false;
 }
@@ -235,7 +242,8 @@ std::vector<std::string> UiDriver::Texts(std::string_view path) const {
     std::vector<std::string> out;
     GameObject* go = Find(path);
     if (!go) return out;
-    for (const engine::Text* t : go->GetComponentsInChildren<engine::Text>()) out.push_back(t->plainText());
+    for (const engine::Text* t : go->GetComponentsInChildren<engine::Text>())
+        out.push_back(t->plainText());
     return out;
 }
 

@@ -71,12 +71,13 @@ void Canvas::DriveRootRect() {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     const Vector2 size{w / scaleFactor_, h / scaleFactor_};
-    if (rt->anchorMin() != Vector2(0, 0) || rt->anchorMax() != Vector2(0, 0) || rt->pivot() != Vector2(0.5f, 0.5f) ||
-        rt->sizeDelta() != size)
+    if (rt->anchorMin() != Vector2(0, 0) || rt->anchorMax() != Vector2(0, 0) ||
+        rt->pivot() != Vector2(0.5f, 0.5f) || rt->sizeDelta() != size)
         rt->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, rt->anchoredPosition(), size);
     // World space of a screen canvas is screen pixels: centred on the screen, scaled by the factor.
     const Vector3 centre{w / 2, h / 2, 0};
-    if (rt->position() != centre || rt->rotation() != Quat::identity) rt->SetPositionAndRotation(centre, Quat::identity);
+    if (rt->position() != centre || rt->rotation() != Quat::identity)
+        rt->SetPositionAndRotation(centre, Quat::identity);
     Vector3 scale{scaleFactor_, scaleFactor_, scaleFactor_};
     if (Transform* p = rt->parent()) {
         const Vector3 ps = p->lossyScale();

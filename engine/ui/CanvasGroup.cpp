@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
+void CanvasGroup::SetAlpha(float a) {
+    alpha_ = Mathf::Clamp01(a);
+}
 
 void CanvasGroup::SetInteractable(bool on) {
     if (interactable_ == on) return;
@@ -22,7 +24,8 @@ void CanvasGroup::SetIgnoreParentGroups(bool on) {
 void CanvasGroup::InteractionChanged() {
     // Selectables show their disabled look as soon as a group above them locks them.
     if (!gameObject()->activeInHierarchy()) return;
-    for (Selectable* s : GetComponentsInChildren<Selectable>()) s->RefreshState();
+    for (Selectable* s : GetComponentsInChildren<Selectable>())
+        s->RefreshState();
 }
 
 void CanvasGroup::InternalEnable() {

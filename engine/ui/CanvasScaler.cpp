@@ -9,19 +9,24 @@ namespace engine {
 
 float CanvasScaler::ComputeScaleFactor(float w, float h) const {
     switch (mode_) {
-    case ScaleMode::ConstantPixelSize: return scaleFactor_;
+    case ScaleMode::ConstantPixelSize:
+        return scaleFactor_;
     case ScaleMode::ConstantPhysicalSize: {
         const float dpi = Screen::dpi();
         return (dpi > 0 ? dpi : fallbackScreenDPI) / defaultSpriteDPI;
     }
-    case ScaleMode::ScaleWithScreenSize: break;
+    case ScaleMode::ScaleWithScreenSize:
+        break;
     }
     if (reference_.x <= 0 || reference_.y <= 0 || w <= 0 || h <= 0) return 1.f;
     const float sx = w / reference_.x, sy = h / reference_.y;
     switch (matchMode_) {
-    case ScreenMatchMode::Expand: return std::min(sx, sy);
-    case ScreenMatchMode::Shrink: return std::max(sx, sy);
-    case ScreenMatchMode::MatchWidthOrHeight: break;
+    case ScreenMatchMode::Expand:
+        return std::min(sx, sy);
+    case ScreenMatchMode::Shrink:
+        return std::max(sx, sy);
+    case ScreenMatchMode::MatchWidthOrHeight:
+        break;
     }
     const float logW = std::log2(sx), logH = std::log2(sy);
     return std::exp2(logW + (logH - logW) * match_);

@@ -83,7 +83,8 @@ void EventSystem::HandleEnterExit(PointerEventData& p, GameObject* target) {
     GameObject* current = p.pointerEnter.get();
     if (!target || !current) {
         const auto hovered = p.hovered;
-        for (const auto& h : hovered) ExecuteEvents::Execute<IPointerExitHandler>(h.get(), [&](auto& x) { x.OnPointerExit(p); });
+        for (const auto& h : hovered)
+            ExecuteEvents::Execute<IPointerExitHandler>(h.get(), [&](auto& x) { x.OnPointerExit(p); });
         p.hovered.clear();
         if (!target) {
             p.pointerEnter.reset();
@@ -125,8 +126,10 @@ void EventSystem::ProcessPress(PointerEventData& p, bool pressed, bool released)
         GameObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         if (!press) press = click;
         const float now = Time::unscaledTime();
-        if (press && press == p.lastPress.get() && now - p.clickTime < 0.3f) ++p.clickCount;
-        else p.clickCount = 1;
+        if (press && press == p.lastPress.get() && now - p.clickTime < 0.3f)
+            ++p.clickCount;
+        else
+            p.clickCount = 1;
         p.clickTime = now;
         p.pointerPress = press;
         p.rawPointerPress = over;
@@ -134,7 +137,8 @@ void EventSystem::ProcessPress(PointerEventData& p, bool pressed, bool released)
         if (press) selected_ = press;
         p.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
         if (GameObject* drag = p.pointerDrag.get())
-            ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, [&](auto& h) { h.OnInitializePotentialDrag(p); });
+            ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+                drag, [&](auto& h) { h.OnInitializePotentialDrag(p); });
     }
     if (released) {
         ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress.get(), [&](auto& h) { h.OnPointerUp(p); });
@@ -155,13 +159,15 @@ void EventSystem::ProcessPress(PointerEventData& p, bool pressed, bool released)
     }
 }
 
-void EventSystem::ProcessMove(PointerEventData& p) { HandleEnterExit(p, p.pointerCurrentRaycast.gameObject.get()); }
+void EventSystem::ProcessMove(PointerEventData& p) {
+    HandleEnterExit(p, p.pointerCurrentRaycast.gameObject.get());
+}
 
 void EventSystem::ProcessDrag(PointerEventData& p) {
     GameObject* drag = p.pointerDrag.get();
     if (!p.IsPointerMoving() || !drag) return;
-    if (!p.dragging &&
-        ShouldStartDrag(p.pressPosition, p.position, static_cast<float>(pixelDragThreshold), p.useDragThreshold)) {
+    if (!p.dragging && ShouldStartDrag(p.pressPosition, p.position, static_cast<float>(pixelDragThreshold),
+                                       p.useDragThreshold)) {
         ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](auto& h) { h.OnBeginDrag(p); });
         p.dragging = true;
     }
@@ -207,7 +213,17 @@ void EventSystem::Process() {
         }
     } else if (in.devicePresent(InputDevice::Mouse)) {
         const Vector2 pos = in.mousePosition();
-        for (int b = 0; b < 3; ++b) {
+        // A mouse that did nothing this frame keeps what it was over: no hit test on idle frames. (Hover does
+        // not follow UI that moves under a still cursor until the cursor moves.)
+        const PointerEventData* left = GetPointer(kMouseLeft);
+        bool idle = left && left->position == pos && in.mouseScrollDelta() == Vector2(0, 0);
+        for (int b = 0; b < 3 && idle; ++b)
+            idle = !in.GetMouseButton(b) && !in.GetMouseButtonDown(b) && !in.GetMouseButtonUp(b);
+        if (idle) {
+            for (const auto& p : pointers_)
+                if (p->pointerId <= kMouseLeft) seen_.push_back(p->pointerId);
+        }
+        for (int b = 0; b < 3 && !idle; ++b) {
             const int id = kMouseLeft - b;
             const bool pressed = in.GetMouseButtonDown(b), released = in.GetMouseButtonUp(b);
             const bool held = in.GetMouseButton(b);
@@ -227,7 +243,7 @@ void EventSystem::Process() {
                 ProcessMove(p);
                 if (p.IsScrolling())
                     ExecuteEvents::ExecuteHierarchy<IScrollHandler>(p.pointerCurrentRaycast.gameObject.get(),
-                                                                     [&](auto& h) { h.OnScroll(p); });
+                                                                    [&](auto& h) { h.OnScroll(p); });
             }
             ProcessDrag(p);
             if (b > 0 && released) Remove(id);

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-int EventTrigger::AddListener(EventTriggerType type, std::function<void(PointerEventData&)> fn, Object* owner) {
+int EventTrigger::AddListener(EventTriggerType type, std::function<void(PointerEventData&)> fn,
+                              Object* owner) {
     for (Entry& e : triggers)
         if (e.eventID == type) return e.callback.AddListener(owner, std::move(fn));
     triggers.push_back(Entry{type, {}});

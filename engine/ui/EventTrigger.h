@@ -10,8 +10,17 @@
 namespace engine {
 
 enum class EventTriggerType {
-    PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag, Drop, Scroll,
-    InitializePotentialDrag, BeginDrag, EndDrag
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    Drag,
+    Drop,
+    Scroll,
+    InitializePotentialDrag,
+    BeginDrag,
+    EndDrag
 };
 
 // Binds functions to the pointer events of its object (what authored event bindings do).
@@ -35,7 +44,8 @@ public:
     std::deque<Entry> triggers; // a deque: listeners may add entries while one runs
 
     // Adds a listener to the entry of that event (made when missing); dropped once `owner` is destroyed.
-    int AddListener(EventTriggerType type, std::function<void(PointerEventData&)> fn, Object* owner = nullptr);
+    int AddListener(EventTriggerType type, std::function<void(PointerEventData&)> fn,
+                    Object* owner = nullptr);
     void RemoveListener(EventTriggerType type, int id);
 
     void OnPointerEnter(PointerEventData& e) override { Run(EventTriggerType::PointerEnter, e); }
@@ -43,7 +53,9 @@ public:
     void OnPointerDown(PointerEventData& e) override { Run(EventTriggerType::PointerDown, e); }
     void OnPointerUp(PointerEventData& e) override { Run(EventTriggerType::PointerUp, e); }
     void OnPointerClick(PointerEventData& e) override { Run(EventTriggerType::PointerClick, e); }
-    void OnInitializePotentialDrag(PointerEventData& e) override { Run(EventTriggerType::InitializePotentialDrag, e); }
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        Run(EventTriggerType::InitializePotentialDrag, e);
+    }
     void OnBeginDrag(PointerEventData& e) override { Run(EventTriggerType::BeginDrag, e); }
     void OnDrag(PointerEventData& e) override { Run(EventTriggerType::Drag, e); }
     void OnEndDrag(PointerEventData& e) override { Run(EventTriggerType::EndDrag, e); }

@@ -22,7 +22,9 @@ void Graphic::CrossFadeColor(Color target, float, bool, bool useAlpha) {
     SetTint({target.r, target.g, target.b, useAlpha ? target.a : tint_.a});
 }
 
-void Graphic::CrossFadeAlpha(float alpha, float, bool) { SetTint({tint_.r, tint_.g, tint_.b, alpha}); }
+void Graphic::CrossFadeAlpha(float alpha, float, bool) {
+    SetTint({tint_.r, tint_.g, tint_.b, alpha});
+}
 
 Color Graphic::drawColor() const {
     return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};

@@ -34,7 +34,9 @@ void GridLayoutGroup::SetConstraintCount(int n) {
 }
 
 namespace {
-int CeilDiv(int a, int b) { return b <= 0 ? a : a / b + (a % b != 0 ? 1 : 0); }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? a : a / b + (a % b != 0 ? 1 : 0);
+}
 
 // How many cells of `cell + spacing` fit in `space`; at least 1, and no limit for empty cells.
 int Fit(float space, float cell, float spacing) {
@@ -70,7 +72,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         const float width = ownSize().x - static_cast<float>(padding().horizontal());
         minRows = CeilDiv(n, std::min(Fit(width, cellSize_.x, spacing_.x), std::max(n, 1)));
     }
-    const float space = static_cast<float>(padding().vertical()) + (cellSize_.y + spacing_.y) * minRows - spacing_.y;
+    const float space =
+        static_cast<float>(padding().vertical()) + (cellSize_.y + spacing_.y) * minRows - spacing_.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 

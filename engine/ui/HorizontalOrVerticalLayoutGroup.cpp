@@ -23,8 +23,8 @@ float HorizontalOrVerticalLayoutGroup::ChildScale(const Child& c, int axis) cons
     return c.rect->localScale()[axis];
 }
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(const Child& c, int axis, bool control, bool expand, float& min,
-                                                  float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::ChildSizes(const Child& c, int axis, bool control, bool expand,
+                                                 float& min, float& preferred, float& flexible) const {
     if (!control) {
         min = preferred = c.rect->sizeDelta()[axis];
         flexible = 0;
@@ -82,7 +82,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
             float min, preferred, flexible;
             ChildSizes(c, axis, control, expand, min, preferred, flexible);
             const float scale = ChildScale(c, axis);
-            const float required = std::clamp(inner, min, flexible > 0 ? std::max(min, size) : std::max(min, preferred));
+            const float required =
+                std::clamp(inner, min, flexible > 0 ? std::max(min, size) : std::max(min, preferred));
             const float start = GetStartOffset(axis, required * scale);
             if (control) {
                 SetChildAlongAxis(c.rect, axis, start, required, scale);
@@ -106,7 +107,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     }
     float minMaxLerp = 0;
     if (totalMinSize(axis) != totalPreferredSize(axis))
-        minMaxLerp = Mathf::Clamp01((size - totalMinSize(axis)) / (totalPreferredSize(axis) - totalMinSize(axis)));
+        minMaxLerp =
+            Mathf::Clamp01((size - totalMinSize(axis)) / (totalPreferredSize(axis) - totalMinSize(axis)));
     for (int i = 0; i < n; ++i) {
         const Child& c = at(i);
         float min, preferred, flexible;

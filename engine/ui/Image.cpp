@@ -13,7 +13,9 @@ void Image::SetSprite(std::shared_ptr<Sprite> s) {
     LayoutChanged();
 }
 
-void Image::SetSprite(std::string_view name) { SetSprite(name.empty() ? nullptr : SpriteRegistry::Get(name)); }
+void Image::SetSprite(std::string_view name) {
+    SetSprite(name.empty() ? nullptr : SpriteRegistry::Get(name));
+}
 
 void Image::SetType(Type t) {
     type_ = t;
@@ -48,7 +50,8 @@ float Image::preferredWidth() const {
     return sprite_ ? sprite_->rect().width * 100.f / sprite_->pixelsPerUnit() / pixelsPerUnitMultiplier : 0.f;
 }
 float Image::preferredHeight() const {
-    return sprite_ ? sprite_->rect().height * 100.f / sprite_->pixelsPerUnit() / pixelsPerUnitMultiplier : 0.f;
+    return sprite_ ? sprite_->rect().height * 100.f / sprite_->pixelsPerUnit() / pixelsPerUnitMultiplier
+                   : 0.f;
 }
 
 void Image::SetNativeSize() {
@@ -113,8 +116,10 @@ void Pie(Vector2 c, float start, float sweep, std::vector<Vector2>& out) {
     }
     stops[n++] = {total, ExitPoint(c, start + sweep)};
     for (int i = 1; i < n; ++i) // a handful of stops: insertion sort
-        for (int j = i; j > 0 && stops[j].along < stops[j - 1].along; --j) std::swap(stops[j], stops[j - 1]);
-    for (int i = 0; i < n; ++i) out.push_back(stops[i].p);
+        for (int j = i; j > 0 && stops[j].along < stops[j - 1].along; --j)
+            std::swap(stops[j], stops[j - 1]);
+    for (int i = 0; i < n; ++i)
+        out.push_back(stops[i].p);
     // Clockwise pies come out clockwise; the polygon is handed out counter-clockwise.
     if (dir < 0) std::reverse(out.begin() + 1, out.end());
 }
@@ -146,8 +151,10 @@ void Image::FillPolygon(std::vector<Vector2>& out) const {
             // Clockwise from the origin corner: BottomLeft starts straight up, each next corner a quarter on.
             const float startCw = Mathf::PI / 2 - o * Mathf::PI / 2;
             const float total = Mathf::PI / 2;
-            if (fillClockwise_) Pie(centre[o], startCw, -total * a, unit);
-            else Pie(centre[o], startCw - total, total * a, unit);
+            if (fillClockwise_)
+                Pie(centre[o], startCw, -total * a, unit);
+            else
+                Pie(centre[o], startCw - total, total * a, unit);
             break;
         }
         case FillMethod::Radial180: {
@@ -155,8 +162,10 @@ void Image::FillPolygon(std::vector<Vector2>& out) const {
             const int o = ((fillOrigin_ % 4) + 4) % 4;
             const float startCw = Mathf::PI - o * Mathf::PI / 2;
             const float total = Mathf::PI;
-            if (fillClockwise_) Pie(centre[o], startCw, -total * a, unit);
-            else Pie(centre[o], startCw - total, total * a, unit);
+            if (fillClockwise_)
+                Pie(centre[o], startCw, -total * a, unit);
+            else
+                Pie(centre[o], startCw - total, total * a, unit);
             break;
         }
         case FillMethod::Radial360: {
@@ -168,7 +177,8 @@ void Image::FillPolygon(std::vector<Vector2>& out) const {
         }
     }
     out.reserve(unit.size());
-    for (const Vector2& u : unit) out.push_back({r.x + u.x * r.width, r.y + u.y * r.height});
+    for (const Vector2& u : unit)
+        out.push_back({r.x + u.x * r.width, r.y + u.y * r.height});
 }
 
 } // namespace engine

@@ -18,7 +18,9 @@ void LayoutGroup::SetChildAlignment(TextAnchor a) {
     Changed();
 }
 
-void LayoutGroup::Changed() { UISystem::NotifyLayoutInputChanged(); }
+void LayoutGroup::Changed() {
+    UISystem::NotifyLayoutInputChanged();
+}
 
 void LayoutGroup::CollectChildren(bool querySizes) {
     children_.clear();
@@ -27,17 +29,22 @@ void LayoutGroup::CollectChildren(bool querySizes) {
         auto* rt = dynamic_cast<RectTransform*>(t);
         if (!rt || !go->activeInHierarchy() || go->IsDestroyRequested()) continue;
         Child c{rt, {}};
-        if (querySizes) LayoutUtility::GetSizes(go, 0, c.sizes);
-        else c.sizes.ignore = LayoutUtility::IgnoresLayout(go);
+        if (querySizes)
+            LayoutUtility::GetSizes(go, 0, c.sizes);
+        else
+            c.sizes.ignore = LayoutUtility::IgnoresLayout(go);
         if (!c.sizes.ignore) children_.push_back(c);
     }
 }
 
 void LayoutGroup::QueryHeights() {
-    for (Child& c : children_) LayoutUtility::GetSizes(c.rect->gameObject(), 1, c.sizes);
+    for (Child& c : children_)
+        LayoutUtility::GetSizes(c.rect->gameObject(), 1, c.sizes);
 }
 
-void LayoutGroup::CalculateLayoutInputHorizontal() { CollectChildren(true); }
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+    CollectChildren(true);
+}
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
     total_[axis][0] = min;
@@ -56,14 +63,15 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required =
-        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    const float required = requiredSpaceWithoutPadding +
+                           static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     const float surplus = ownSize()[axis] - required;
     return static_cast<float>(axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size, float scale) const {
-    Vector2 aMin = rect->anchorMin(), aMax = rect->anchorMax(), sd = rect->sizeDelta(), p = rect->anchoredPosition();
+    Vector2 aMin = rect->anchorMin(), aMax = rect->anchorMax(), sd = rect->sizeDelta(),
+            p = rect->anchoredPosition();
     aMin = aMax = {0, 1};
     sd[axis] = size;
     const Vector2 pivot = rect->pivot();

@@ -46,18 +46,22 @@ void LayoutUtility::GetSizes(const GameObject* go, int axis, LayoutSizes& out) {
         }
         case UIKind::LayoutGroup: {
             auto* g = static_cast<const LayoutGroup*>(ui);
-            Merge({0, g->totalMinSize(axis), g->totalPreferredSize(axis), g->totalFlexibleSize(axis)}, best, value);
+            Merge({0, g->totalMinSize(axis), g->totalPreferredSize(axis), g->totalFlexibleSize(axis)}, best,
+                  value);
             break;
         }
         case UIKind::LayoutElement: {
             auto* e = static_cast<const LayoutElement*>(ui);
             if (e->ignoreLayout()) out.ignore = true;
-            Merge(axis == 0 ? Candidate{e->layoutPriority, e->minWidth(), e->preferredWidth(), e->flexibleWidth()}
-                            : Candidate{e->layoutPriority, e->minHeight(), e->preferredHeight(), e->flexibleHeight()},
-                  best, value);
+            Merge(
+                axis == 0
+                    ? Candidate{e->layoutPriority, e->minWidth(), e->preferredWidth(), e->flexibleWidth()}
+                    : Candidate{e->layoutPriority, e->minHeight(), e->preferredHeight(), e->flexibleHeight()},
+                best, value);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     out.min[axis] = value[0];
@@ -85,7 +89,8 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
 
 bool LayoutUtility::IgnoresLayout(const GameObject* go) {
     for (const auto& comp : go->components())
-        if (auto* e = dynamic_cast<const LayoutElement*>(comp.get()); e && e->isActiveAndEnabled() && e->ignoreLayout())
+        if (auto* e = dynamic_cast<const LayoutElement*>(comp.get());
+            e && e->isActiveAndEnabled() && e->ignoreLayout())
             return true;
     return false;
 }

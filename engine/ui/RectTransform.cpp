@@ -37,8 +37,10 @@ void RectTransform::Commit(const Rect& parent, Vector2 anchored, float z) {
     const Vector2 ref = AnchorReference(parent);
     const Vector3 want{ref.x + anchored.x, ref.y + anchored.y, z};
     const bool resized = !(rect_ == old);
-    if (want != localPosition()) SetLocalPosition(want);
-    else if (resized) MarkChanged(); // same pivot position, new extent: drawing and hit tests must see it
+    if (want != localPosition())
+        SetLocalPosition(want);
+    else if (resized)
+        MarkChanged(); // same pivot position, new extent: drawing and hit tests must see it
     if (!resized) return;
     UISystem::NotifyRectResized();
     for (Transform* c : children())
@@ -51,14 +53,24 @@ void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newPare
     Commit(newParent, anchored, lp.z);
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { SetLayout(v, anchorMax_, pivot_, anchoredPosition(), sizeDelta_); }
-void RectTransform::SetAnchorMax(Vector2 v) { SetLayout(anchorMin_, v, pivot_, anchoredPosition(), sizeDelta_); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    SetLayout(v, anchorMax_, pivot_, anchoredPosition(), sizeDelta_);
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    SetLayout(anchorMin_, v, pivot_, anchoredPosition(), sizeDelta_);
+}
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     SetLayout(min, max, pivot_, anchoredPosition(), sizeDelta_);
 }
-void RectTransform::SetPivot(Vector2 v) { SetLayout(anchorMin_, anchorMax_, v, anchoredPosition(), sizeDelta_); }
-void RectTransform::SetSizeDelta(Vector2 v) { SetLayout(anchorMin_, anchorMax_, pivot_, anchoredPosition(), v); }
-void RectTransform::SetAnchoredPosition(Vector2 v) { SetLayout(anchorMin_, anchorMax_, pivot_, v, sizeDelta_); }
+void RectTransform::SetPivot(Vector2 v) {
+    SetLayout(anchorMin_, anchorMax_, v, anchoredPosition(), sizeDelta_);
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    SetLayout(anchorMin_, anchorMax_, pivot_, anchoredPosition(), v);
+}
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    SetLayout(anchorMin_, anchorMax_, pivot_, v, sizeDelta_);
+}
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
     const Rect parent = ParentRect();
@@ -99,7 +111,8 @@ void RectTransform::GetLocalCorners(Vector3 (&c)[4]) const {
 void RectTransform::GetWorldCorners(Vector3 (&c)[4]) const {
     GetLocalCorners(c);
     const Matrix4x4 m = localToWorldMatrix();
-    for (auto& p : c) p = Vector3(m * Vector4(p, 1.f));
+    for (auto& p : c)
+        p = Vector3(m * Vector4(p, 1.f));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
@@ -139,6 +152,8 @@ void RectTransform::OnTransformParentChanged() {
     UISystem::NotifyHierarchyChanged();
 }
 
-void RectTransform::OnHierarchyChanged() { UISystem::NotifyHierarchyChanged(); }
+void RectTransform::OnHierarchyChanged() {
+    UISystem::NotifyHierarchyChanged();
+}
 
 } // namespace engine

@@ -47,8 +47,10 @@ public:
     // Anchors the edge to the parent's edge, `inset` from it, with the given size along that axis.
     void SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size);
     // Everything at once, with one update of the children.
-    void SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta);
-    // Anchors at the parent's corners with the given insets (left, bottom) and (right, top): fills the parent.
+    void SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
+                   Vector2 sizeDelta);
+    // Anchors at the parent's corners with the given insets (left, bottom) and (right, top): fills the
+    // parent.
     void Stretch(Vector2 insetMin = {0, 0}, Vector2 insetMax = {0, 0});
 
 protected:

@@ -38,7 +38,8 @@ bool RectTransformUtility::InvertPlanar(const Matrix4x4& m, Vector2 w, Vector2& 
     return true;
 }
 
-bool RectTransformUtility::RayToPlane(const Matrix4x4& m, const Camera* camera, Vector2 screen, Vector2& local) {
+bool RectTransformUtility::RayToPlane(const Matrix4x4& m, const Camera* camera, Vector2 screen,
+                                      Vector2& local) {
     if (!camera) return false;
     const Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
     const Vector3 p(m[3]);

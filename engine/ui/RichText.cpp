@@ -11,12 +11,12 @@ struct Named {
     unsigned rgba;
 };
 constexpr Named kNamed[] = {
-    {"aqua", 0x00ffffff},   {"black", 0x000000ff},     {"blue", 0x0000ffff},   {"brown", 0xa52a2aff},
-    {"cyan", 0x00ffffff},   {"darkblue", 0x0000a0ff},  {"fuchsia", 0xff00ffff}, {"green", 0x008000ff},
-    {"grey", 0x808080ff},   {"gray", 0x808080ff},      {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
-    {"magenta", 0xff00ffff}, {"maroon", 0x800000ff},   {"navy", 0x000080ff},   {"olive", 0x808000ff},
-    {"orange", 0xffa500ff}, {"purple", 0x800080ff},    {"red", 0xff0000ff},    {"silver", 0xc0c0c0ff},
-    {"teal", 0x008080ff},   {"white", 0xffffffff},     {"yellow", 0xffff00ff},
+    {"aqua", 0x00ffffff},    {"black", 0x000000ff},    {"blue", 0x0000ffff},      {"brown", 0xa52a2aff},
+    {"cyan", 0x00ffffff},    {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff},   {"green", 0x008000ff},
+    {"grey", 0x808080ff},    {"gray", 0x808080ff},     {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
+    {"magenta", 0xff00ffff}, {"maroon", 0x800000ff},   {"navy", 0x000080ff},      {"olive", 0x808000ff},
+    {"orange", 0xffa500ff},  {"purple", 0x800080ff},   {"red", 0xff0000ff},       {"silver", 0xc0c0c0ff},
+    {"teal", 0x008080ff},    {"white", 0xffffffff},    {"yellow", 0xffff00ff},
 };
 
 int Hex(char c) {
@@ -42,7 +42,8 @@ struct Style {
 };
 
 // Reads a tag at text[pos] == '<'. On success sets `closing`, `kind` and `value` and returns its length.
-std::size_t ReadTag(std::string_view text, std::size_t pos, bool& closing, TagKind& kind, std::string_view& value) {
+std::size_t ReadTag(std::string_view text, std::size_t pos, bool& closing, TagKind& kind,
+                    std::string_view& value) {
     const std::size_t end = text.find('>', pos);
     if (end == std::string_view::npos) return 0;
     std::string_view body = text.substr(pos + 1, end - pos - 1);
@@ -51,11 +52,16 @@ std::size_t ReadTag(std::string_view text, std::size_t pos, bool& closing, TagKi
     const std::size_t eq = body.find('=');
     const std::string_view name = body.substr(0, eq);
     value = eq == std::string_view::npos ? std::string_view{} : Unquote(body.substr(eq + 1));
-    if (name == "b") kind = TagKind::Bold;
-    else if (name == "i") kind = TagKind::Italic;
-    else if (name == "color") kind = TagKind::Color;
-    else if (name == "size") kind = TagKind::Size;
-    else return 0;
+    if (name == "b")
+        kind = TagKind::Bold;
+    else if (name == "i")
+        kind = TagKind::Italic;
+    else if (name == "color")
+        kind = TagKind::Color;
+    else if (name == "size")
+        kind = TagKind::Size;
+    else
+        return 0;
     const bool needsValue = kind == TagKind::Color || kind == TagKind::Size;
     if (closing ? eq != std::string_view::npos : needsValue == value.empty()) return 0;
     return end - pos + 1;
@@ -83,15 +89,21 @@ std::optional<Color> RichText::ParseColor(std::string_view v) {
             if (i >= 8 || (d[i] = Hex(v[i])) < 0) return std::nullopt;
         auto byte = [&](int hi, int lo) { return static_cast<float>(hi * 16 + lo) / 255.f; };
         switch (v.size()) {
-        case 3: return Color(byte(d[0], d[0]), byte(d[1], d[1]), byte(d[2], d[2]), 1.f);
-        case 4: return Color(byte(d[0], d[0]), byte(d[1], d[1]), byte(d[2], d[2]), byte(d[3], d[3]));
-        case 6: return Color(byte(d[0], d[1]), byte(d[2], d[3]), byte(d[4], d[5]), 1.f);
-        case 8: return Color(byte(d[0], d[1]), byte(d[2], d[3]), byte(d[4], d[5]), byte(d[6], d[7]));
-        default: return std::nullopt;
+        case 3:
+            return Color(byte(d[0], d[0]), byte(d[1], d[1]), byte(d[2], d[2]), 1.f);
+        case 4:
+            return Color(byte(d[0], d[0]), byte(d[1], d[1]), byte(d[2], d[2]), byte(d[3], d[3]));
+        case 6:
+            return Color(byte(d[0], d[1]), byte(d[2], d[3]), byte(d[4], d[5]), 1.f);
+        case 8:
+            return Color(byte(d[0], d[1]), byte(d[2], d[3]), byte(d[4], d[5]), byte(d[6], d[7]));
+        default:
+            return std::nullopt;
         }
     }
     std::string lower(v);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const Named& n : kNamed)
         if (n.name == lower) return Color::FromHex(n.rgba);
     return std::nullopt;
@@ -139,13 +151,19 @@ void RichText::Parse(std::string_view text, float baseSize, bool baseBold, bool 
             next.kind = kind;
             bool ok = true;
             switch (kind) {
-            case TagKind::Bold: next.bold = true; break;
-            case TagKind::Italic: next.italic = true; break;
+            case TagKind::Bold:
+                next.bold = true;
+                break;
+            case TagKind::Italic:
+                next.italic = true;
+                break;
             case TagKind::Color:
                 next.color = ParseColor(value);
                 ok = next.color.has_value();
                 break;
-            case TagKind::Size: ok = ParseSize(value, baseSize, next.size); break;
+            case TagKind::Size:
+                ok = ParseSize(value, baseSize, next.size);
+                break;
             }
             if (ok) {
                 flush();
@@ -169,7 +187,8 @@ std::string RichText::Strip(std::string_view text) {
     std::vector<TextRun> runs;
     Parse(text, 14, false, false, runs);
     std::string out;
-    for (const TextRun& r : runs) out += r.text;
+    for (const TextRun& r : runs)
+        out += r.text;
     return out;
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretching);
+    return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 } // namespace
 
@@ -92,15 +93,19 @@ Vector2 ScrollRect::CalculateOffset(const Bounds& view, const Bounds& cb, Vector
         lo.x += delta.x;
         hi.x += delta.x;
         const float maxOffset = view.max.x - hi.x, minOffset = view.min.x - lo.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical) {
         lo.y += delta.y;
         hi.y += delta.y;
         const float maxOffset = view.max.y - hi.y, minOffset = view.min.y - lo.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -121,7 +126,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != PointerEventData::InputButton::Left || !IsActive() || !content) return;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, nullptr, pointerStartLocal_))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, nullptr,
+                                                                  pointerStartLocal_))
         return;
     contentStartPosition_ = content->anchoredPosition();
     dragging_ = true;
@@ -130,7 +136,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (!dragging_ || e.button != PointerEventData::InputButton::Left || !IsActive() || !content) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, nullptr, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, nullptr, local))
+        return;
     Bounds view, cb;
     UpdateBounds(view, cb);
     Vector2 position = contentStartPosition_ + (local - pointerStartLocal_);
@@ -162,7 +169,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     Bounds view, cb;
     UpdateBounds(view, cb);
     Vector2 position = content->anchoredPosition() + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(view, cb, position - content->anchoredPosition());
+    if (movementType == MovementType::Clamped)
+        position += CalculateOffset(view, cb, position - content->anchoredPosition());
     scrolling_ = true;
     SetContentAnchoredPosition(position);
 }
@@ -193,7 +201,8 @@ void ScrollRect::LateUpdate() {
                     velocity_[a] = 0;
                 }
             }
-            if (movementType == MovementType::Clamped) position += CalculateOffset(view, cb, position - c->anchoredPosition());
+            if (movementType == MovementType::Clamped)
+                position += CalculateOffset(view, cb, position - c->anchoredPosition());
             SetContentAnchoredPosition(position);
             UpdateBounds(view, cb);
         }

@@ -25,7 +25,9 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
     return SelectionState::Normal;
 }
 
-void Selectable::RefreshState() { ApplyState(currentSelectionState()); }
+void Selectable::RefreshState() {
+    ApplyState(currentSelectionState());
+}
 
 void Selectable::ApplyState(SelectionState s) {
     Graphic* g = targetGraphic.get();
@@ -34,11 +36,21 @@ void Selectable::ApplyState(SelectionState s) {
     case Transition::ColorTint: {
         Color c = colors.normalColor;
         switch (s) {
-        case SelectionState::Normal: c = colors.normalColor; break;
-        case SelectionState::Highlighted: c = colors.highlightedColor; break;
-        case SelectionState::Pressed: c = colors.pressedColor; break;
-        case SelectionState::Selected: c = colors.selectedColor; break;
-        case SelectionState::Disabled: c = colors.disabledColor; break;
+        case SelectionState::Normal:
+            c = colors.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            c = colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors.disabledColor;
+            break;
         }
         const float m = colors.colorMultiplier;
         g->CrossFadeColor({c.r * m, c.g * m, c.b * m, c.a * m}, colors.fadeDuration, true, true);
@@ -52,7 +64,8 @@ void Selectable::ApplyState(SelectionState s) {
             normalSpriteKnown_ = true;
         }
         std::shared_ptr<Sprite> sp = normalSprite_;
-        if (s == SelectionState::Highlighted && spriteState.highlightedSprite) sp = spriteState.highlightedSprite;
+        if (s == SelectionState::Highlighted && spriteState.highlightedSprite)
+            sp = spriteState.highlightedSprite;
         if (s == SelectionState::Pressed && spriteState.pressedSprite) sp = spriteState.pressedSprite;
         if (s == SelectionState::Selected && spriteState.selectedSprite) sp = spriteState.selectedSprite;
         if (s == SelectionState::Disabled && spriteState.disabledSprite) sp = spriteState.disabledSprite;
@@ -60,7 +73,8 @@ void Selectable::ApplyState(SelectionState s) {
         break;
     }
     case Transition::None:
-    case Transition::Animation: break;
+    case Transition::Animation:
+        break;
     }
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 float Slider::Clamp(float v) const {
     if (std::isnan(v)) v = min_;
     v = Mathf::Clamp(v, std::min(min_, max_), std::max(min_, max_));
-    return whole_ ? std::round(v) : v;
+    return whole_ ? Mathf::Round(v) : v; // halves to even, as the platform rounds
 }
 
 void Slider::SetMinValue(float v) {
@@ -34,11 +34,19 @@ void Slider::SetDirection(Direction d) {
     UpdateVisuals();
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
-float Slider::normalizedValue() const { return Mathf::Approximately(min_, max_) ? 0.f : Mathf::InverseLerp(min_, max_, value_); }
-void Slider::SetNormalizedValue(float v) { SetValue(Mathf::Lerp(min_, max_, v)); }
+float Slider::normalizedValue() const {
+    return Mathf::Approximately(min_, max_) ? 0.f : Mathf::InverseLerp(min_, max_, value_);
+}
+void Slider::SetNormalizedValue(float v) {
+    SetValue(Mathf::Lerp(min_, max_, v));
+}
 
 void Slider::Set(float v, bool notify) {
     const float c = Clamp(v);
@@ -100,7 +108,9 @@ void Slider::OnDrag(PointerEventData& e) {
     UpdateDrag(e);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& e) {
+    e.useDragThreshold = false;
+}
 
 void Slider::InternalEnable() {
     Selectable::InternalEnable();

@@ -27,7 +27,8 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
 bool InPolygon(Vector2 p, const Vector2* v, int n) {
     bool in = false;
     for (int i = 0, j = n - 1; i < n; j = i++)
-        if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+        if ((v[i].y > p.y) != (v[j].y > p.y) &&
+            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
             in = !in;
     return in;
 }
@@ -37,18 +38,22 @@ int Sample(IconShape shape, Vector2 p) {
     const Vector2 c{0.5f, 0.5f};
     const float r = glm::length(p - c);
     switch (shape) {
-    case IconShape::Rect: return 1;
+    case IconShape::Rect:
+        return 1;
     case IconShape::RoundedRect: {
         const Vector2 q = glm::abs(p - c) - Vector2(0.3f, 0.3f);
         return glm::length(glm::max(q, Vector2(0, 0))) + std::min(std::max(q.x, q.y), 0.f) <= 0.2f ? 1 : 0;
     }
-    case IconShape::Circle: return r <= 0.5f ? 1 : 0;
-    case IconShape::Ring: return r <= 0.5f && r >= 0.36f ? 1 : 0;
+    case IconShape::Circle:
+        return r <= 0.5f ? 1 : 0;
+    case IconShape::Ring:
+        return r <= 0.5f && r >= 0.36f ? 1 : 0;
     case IconShape::Triangle: {
         const Vector2 v[3] = {{0.04f, 0.08f}, {0.96f, 0.08f}, {0.5f, 0.94f}};
         return InPolygon(p, v, 3) ? 1 : 0;
     }
-    case IconShape::Diamond: return std::abs(p.x - 0.5f) + std::abs(p.y - 0.5f) <= 0.5f ? 1 : 0;
+    case IconShape::Diamond:
+        return std::abs(p.x - 0.5f) + std::abs(p.y - 0.5f) <= 0.5f ? 1 : 0;
     case IconShape::Star: {
         Vector2 v[10];
         for (int i = 0; i < 10; ++i) {
@@ -69,13 +74,13 @@ int Sample(IconShape shape, Vector2 p) {
         return p.x >= 0.06f && p.x <= 0.6f && std::abs(p.y - 0.5f) <= 0.14f ? 1 : 0;
     }
     case IconShape::Check:
-        return std::min(SegmentDistance(p, {0.12f, 0.52f}, {0.4f, 0.22f}), SegmentDistance(p, {0.4f, 0.22f}, {0.9f, 0.8f})) <=
-                       0.09f
+        return std::min(SegmentDistance(p, {0.12f, 0.52f}, {0.4f, 0.22f}),
+                        SegmentDistance(p, {0.4f, 0.22f}, {0.9f, 0.8f})) <= 0.09f
                    ? 1
                    : 0;
     case IconShape::Cross:
-        return std::min(SegmentDistance(p, {0.15f, 0.15f}, {0.85f, 0.85f}), SegmentDistance(p, {0.15f, 0.85f}, {0.85f, 0.15f})) <=
-                       0.1f
+        return std::min(SegmentDistance(p, {0.15f, 0.15f}, {0.85f, 0.85f}),
+                        SegmentDistance(p, {0.15f, 0.85f}, {0.85f, 0.15f})) <= 0.1f
                    ? 1
                    : 0;
     case IconShape::Plus:
@@ -87,7 +92,8 @@ int Sample(IconShape shape, Vector2 p) {
         if (r > 0.5f) return 0;
         return r >= 0.36f && r <= 0.42f ? 2 : 1;
     case IconShape::Cup: {
-        const bool bowl = p.y >= 0.38f && p.y <= 0.92f && glm::length((p - Vector2(0.5f, 0.92f)) * Vector2(1, 0.75f)) <= 0.4f;
+        const bool bowl = p.y >= 0.38f && p.y <= 0.92f &&
+                          glm::length((p - Vector2(0.5f, 0.92f)) * Vector2(1, 0.75f)) <= 0.4f;
         const bool stem = std::abs(p.x - 0.5f) <= 0.07f && p.y >= 0.2f && p.y < 0.4f;
         const bool base = std::abs(p.x - 0.5f) <= 0.28f && p.y >= 0.06f && p.y < 0.2f;
         if (bowl) return p.y >= 0.72f && p.y <= 0.8f ? 2 : 1;
@@ -164,13 +170,15 @@ std::shared_ptr<Sprite> SpriteRegistry::Get(std::string_view name) {
     return s;
 }
 
-std::shared_ptr<Sprite> SpriteRegistry::Icon(std::string name, IconShape shape, Color fill, Color detail, int size) {
+std::shared_ptr<Sprite> SpriteRegistry::Icon(std::string name, IconShape shape, Color fill, Color detail,
+                                             int size) {
     return Register(std::move(name), Paint(shape, fill, detail, size));
 }
 
 std::vector<std::string> SpriteRegistry::Names() {
     std::vector<std::string> out;
-    for (const auto& [name, s] : Sprites()) out.push_back(name);
+    for (const auto& [name, s] : Sprites())
+        out.push_back(name);
     return out;
 }
 

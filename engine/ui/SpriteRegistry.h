@@ -11,7 +11,20 @@ namespace engine {
 
 // Icons painted from primitives: there is no art, so sprites are shapes in colours.
 enum class IconShape {
-    Rect, RoundedRect, Circle, Ring, Triangle, Diamond, Star, Heart, Arrow, Check, Cross, Plus, Coin, Cup
+    Rect,
+    RoundedRect,
+    Circle,
+    Ring,
+    Triangle,
+    Diamond,
+    Star,
+    Heart,
+    Arrow,
+    Check,
+    Cross,
+    Plus,
+    Coin,
+    Cup
 };
 
 // The sprites of the game by name. Built in from the start: "UISprite", "Background" and "UIMask" (rounded
@@ -26,8 +39,8 @@ public:
     static std::shared_ptr<Sprite> Get(std::string_view name);
     // Paints a `size` x `size` icon: the shape in `fill`, its details (a coin's rim, a cup's band) in
     // `detail`, transparent around it; registers it under `name`.
-    static std::shared_ptr<Sprite> Icon(std::string name, IconShape shape, Color fill, Color detail = Color::black(),
-                                        int size = 128);
+    static std::shared_ptr<Sprite> Icon(std::string name, IconShape shape, Color fill,
+                                        Color detail = Color::black(), int size = 128);
     static std::vector<std::string> Names();
 };
 

@@ -42,7 +42,8 @@ const std::vector<TextRun>& Text::runs() const {
         RichText::Parse(text_, static_cast<float>(fontSize_), bold, italic, runs_);
     } else {
         runs_.clear();
-        if (!text_.empty()) runs_.push_back({text_, std::nullopt, static_cast<float>(fontSize_), bold, italic});
+        if (!text_.empty())
+            runs_.push_back({text_, std::nullopt, static_cast<float>(fontSize_), bold, italic});
     }
     runsValid_ = true;
     return runs_;
@@ -50,14 +51,16 @@ const std::vector<TextRun>& Text::runs() const {
 
 std::string Text::plainText() const {
     std::string out;
-    for (const TextRun& r : runs()) out += r.text;
+    for (const TextRun& r : runs())
+        out += r.text;
     return out;
 }
 
 namespace {
 // Walks the runs glyph by glyph with the default fonts' advances; calls `line(width, height)` per line.
-template <class Fn> void MeasureLines(const std::vector<TextRun>& runs, float wrapWidth, float spacing, float baseSize,
-                                      Fn&& line) {
+template <class Fn>
+void MeasureLines(const std::vector<TextRun>& runs, float wrapWidth, float spacing, float baseSize,
+                  Fn&& line) {
     float width = 0, height = 0;
     for (const TextRun& r : runs) {
         const Font& font = *Font::Default(r.bold);
@@ -84,7 +87,8 @@ template <class Fn> void MeasureLines(const std::vector<TextRun>& runs, float wr
 
 float Text::preferredWidth() const {
     float widest = 0;
-    MeasureLines(runs(), 0, lineSpacing, static_cast<float>(fontSize_), [&](float w, float) { widest = std::max(widest, w); });
+    MeasureLines(runs(), 0, lineSpacing, static_cast<float>(fontSize_),
+                 [&](float w, float) { widest = std::max(widest, w); });
     return std::ceil(widest);
 }
 
@@ -94,7 +98,8 @@ float Text::preferredHeight() const {
     const RectTransform* rt = rectTransform();
     const float width = horizontalOverflow == HorizontalWrapMode::Wrap && rt ? rt->rect().width : 0.f;
     float total = 0;
-    MeasureLines(runs(), width, lineSpacing, static_cast<float>(fontSize_), [&](float, float h) { total += h; });
+    MeasureLines(runs(), width, lineSpacing, static_cast<float>(fontSize_),
+                 [&](float, float h) { total += h; });
     return std::ceil(total);
 }
 

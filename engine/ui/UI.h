@@ -34,4 +34,5 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIParticle.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/VerticalLayoutGroup.h"

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* UIBehaviour::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 void UIBehaviour::InternalAwake() {
     if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
@@ -24,8 +26,10 @@ bool Listed(UIKind k) {
     case UIKind::RectMask2D:
     case UIKind::LayoutGroup:
     case UIKind::ContentSizeFitter:
-    case UIKind::LayoutElement: return true;
-    default: return false;
+    case UIKind::LayoutElement:
+        return true;
+    default:
+        return false;
     }
 }
 } // namespace

@@ -10,8 +10,20 @@ class RectTransform;
 
 // What a UI component is, so that the UI system sorts a scene's components with one cast each.
 enum class UIKind : std::uint8_t {
-    Other, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, Graphic, Mask, RectMask2D, LayoutGroup,
-    ContentSizeFitter, LayoutElement, Selectable, ScrollRect, EventSystem
+    Other,
+    Canvas,
+    CanvasScaler,
+    CanvasGroup,
+    GraphicRaycaster,
+    Graphic,
+    Mask,
+    RectMask2D,
+    LayoutGroup,
+    ContentSizeFitter,
+    LayoutElement,
+    Selectable,
+    ScrollRect,
+    EventSystem
 };
 
 // Base of the UI components. A UI component lives on an object with a RectTransform; one is put in place

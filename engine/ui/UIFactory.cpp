@@ -44,7 +44,8 @@ Text* UIFactory::CreateText(std::string name, Transform* parent, std::string tex
     return t;
 }
 
-Button* UIFactory::CreateButton(std::string name, Transform* parent, std::string label, std::string_view sprite) {
+Button* UIFactory::CreateButton(std::string name, Transform* parent, std::string label,
+                                std::string_view sprite) {
     Image* img = CreateImage(std::move(name), parent, sprite);
     GameObject* go = img->gameObject();
     auto* b = go->AddComponent<Button>();

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-UIParticle::UIParticle() : rng_(0x5eed) { raycastTarget = false; }
+UIParticle::UIParticle() : rng_(0x5eed) {
+    raycastTarget = false;
+}
 
 Vector3 UIParticle::Centre(const RectTransform* rt) const {
     if (!rt) rt = rectTransform();
@@ -41,7 +43,9 @@ void UIParticle::Stop() {
     Changed();
 }
 
-void UIParticle::Update() { Step(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void UIParticle::Update() {
+    Step(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 void UIParticle::Step(float dt) {
     if (bursts_.empty()) return;
@@ -87,8 +91,10 @@ void UIParticle::Step(float dt) {
     if (bursts_.empty()) clock_ = 0;
     Changed();
     // Listeners run last: they may play again.
-    for (int i = 0; i < firsts; ++i) onFirstArrived.Invoke();
-    for (int i = 0; i < alls; ++i) onAllArrived.Invoke();
+    for (int i = 0; i < firsts; ++i)
+        onFirstArrived.Invoke();
+    for (int i = 0; i < alls; ++i)
+        onAllArrived.Invoke();
 }
 
 } // namespace engine

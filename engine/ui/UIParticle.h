@@ -31,8 +31,8 @@ public:
     int count = 10;
     float duration = 0.8f;
     float emitInterval = 0.05f;
-    float spread = 80;  // canvas units around the source
-    float size = 64;    // icon size in canvas units
+    float spread = 80; // canvas units around the source
+    float size = 64;   // icon size in canvas units
     bool useUnscaledTime = true;
     Ref<RectTransform> source; // own rectangle when not set
     Ref<RectTransform> target;

@@ -36,9 +36,12 @@ Matrix4x4 LocalTRS(const Transform* t) {
 
 int ModeRank(RenderMode m) {
     switch (m) {
-    case RenderMode::WorldSpace: return 0;
-    case RenderMode::ScreenSpaceCamera: return 1;
-    case RenderMode::ScreenSpaceOverlay: return 2;
+    case RenderMode::WorldSpace:
+        return 0;
+    case RenderMode::ScreenSpaceCamera:
+        return 1;
+    case RenderMode::ScreenSpaceOverlay:
+        return 2;
     }
     return 2;
 }
@@ -49,7 +52,8 @@ Rect WorldBounds(const Matrix4x4& m, Rect r, Vector4 pad = {0, 0, 0, 0}) {
     r.y += pad.y;
     r.width -= pad.x + pad.z;
     r.height -= pad.y + pad.w;
-    const Vector2 c[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    const Vector2 c[4] = {
+        {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (const Vector2& p : c) {
         const Vector4 w = m * Vector4(p.x, p.y, 0.f, 1.f);
@@ -59,6 +63,11 @@ Rect WorldBounds(const Matrix4x4& m, Rect r, Vector4 pad = {0, 0, 0, 0}) {
         y1 = std::max(y1, w.y);
     }
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// Rect::Contains leaves out the far edges; hits include them, as the exact test does.
+bool OnEdge(const Rect& r, Vector2 p) {
+    return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -75,15 +84,18 @@ bool PassesFilters(GameObject* go, Vector2 screen) {
             auto* ui = dynamic_cast<UIBehaviour*>(c.get());
             if (!ui || !ui->isActiveAndEnabled()) continue;
             if (ui->uiKind() == UIKind::Mask) {
-                if (!RectTransformUtility::RectangleContainsScreenPoint(ui->rectTransform(), screen)) return false;
+                if (!RectTransformUtility::RectangleContainsScreenPoint(ui->rectTransform(), screen))
+                    return false;
             } else if (ui->uiKind() == UIKind::RectMask2D) {
                 Vector2 local;
                 auto* rt = ui->rectTransform();
-                if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screen, nullptr, local))
+                if (!rt ||
+                    !RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screen, nullptr, local))
                     return false;
                 const Vector4 p = static_cast<RectMask2D*>(ui)->padding;
                 const Rect r = rt->rect();
-                if (local.x < r.x + p.x || local.x > r.xMax() - p.z || local.y < r.y + p.y || local.y > r.yMax() - p.w)
+                if (local.x < r.x + p.x || local.x > r.xMax() - p.z || local.y < r.y + p.y ||
+                    local.y > r.yMax() - p.w)
                     return false;
             }
         }
@@ -120,14 +132,17 @@ void UISystem::NotifyRectResized() {
     if (UISystem* s = Find(); s && !s->layoutRunning_) s->layoutDirty_ = true;
 }
 
-void UISystem::NotifyLayoutInputChanged() { NotifyRectResized(); }
+void UISystem::NotifyLayoutInputChanged() {
+    NotifyRectResized();
+}
 
 void UISystem::UpdateLayoutIfDirty() {
     if (UISystem* s = Find(); s && !s->layoutRunning_ && s->dirty()) s->UpdateLayout();
 }
 
 void UISystem::RegisterCanvas(Canvas* c) {
-    if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(c)) == canvases_.end()) canvases_.push_back(c);
+    if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(c)) == canvases_.end())
+        canvases_.push_back(c);
     structureDirty_ = layoutDirty_ = true;
 }
 
@@ -187,6 +202,7 @@ void UISystem::EnsureStructure() {
 
 void UISystem::Rebuild() {
     structureDirty_ = false;
+    geometryValid_ = false;
     orderDirty_ = true;
     ++rebuilds_;
     groups_.clear();
@@ -203,7 +219,8 @@ void UISystem::Rebuild() {
         Canvas* c = r.get();
         if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         Root root{c, {}};
-        for (Transform* t = c->transform(); t; t = t->parent()) root.path.insert(root.path.begin(), t->GetSiblingIndex());
+        for (Transform* t = c->transform(); t; t = t->parent())
+            root.path.insert(root.path.begin(), t->GetSiblingIndex());
         root.path.insert(root.path.begin(), c->gameObject()->scene().handle());
         roots.push_back(std::move(root));
     }
@@ -235,7 +252,9 @@ void UISystem::Rebuild() {
                 auto* ui = dynamic_cast<UIBehaviour*>(comp.get());
                 if (!ui || ui->IsDestroyRequested()) continue;
                 switch (ui->uiKind()) {
-                case UIKind::Canvas: canvas = static_cast<Canvas*>(ui); break;
+                case UIKind::Canvas:
+                    canvas = static_cast<Canvas*>(ui);
+                    break;
                 case UIKind::Graphic:
                     if (!graphic && ui->enabled()) graphic = static_cast<Graphic*>(ui);
                     break;
@@ -246,14 +265,17 @@ void UISystem::Rebuild() {
                 case UIKind::RectMask2D:
                     if (ui->enabled()) mask = ui;
                     break;
-                case UIKind::GraphicRaycaster: raycaster = static_cast<GraphicRaycaster*>(ui); break;
+                case UIKind::GraphicRaycaster:
+                    raycaster = static_cast<GraphicRaycaster*>(ui);
+                    break;
                 case UIKind::ContentSizeFitter:
                     if (ui->enabled()) fitter = static_cast<ContentSizeFitter*>(ui);
                     break;
                 case UIKind::LayoutGroup:
                     if (ui->enabled()) layout = static_cast<LayoutGroup*>(ui);
                     break;
-                default: break;
+                default:
+                    break;
                 }
             }
 
@@ -276,7 +298,8 @@ void UISystem::Rebuild() {
                     owner = static_cast<int>(groups_[static_cast<std::size_t>(group)].canvases.size()) - 1;
                 }
             } else if (parent >= 0) {
-                owner = groups_[static_cast<std::size_t>(group)].nodes[static_cast<std::size_t>(parent)].owner;
+                owner =
+                    groups_[static_cast<std::size_t>(group)].nodes[static_cast<std::size_t>(parent)].owner;
             }
             ++visit;
 
@@ -290,11 +313,13 @@ void UISystem::Rebuild() {
             n.owner = owner;
             g.nodes.push_back(std::move(n));
             const int index = static_cast<int>(g.nodes.size()) - 1;
+            if (graphic) g.boxes.push_back({{}, index});
 
             if (fitter || layout) controllers_.push_back({fitter, layout});
 
             const auto& kids = v.t->children();
-            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back({*it, group, index});
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+                stack.push_back({*it, group, index});
         }
     }
 }
@@ -345,8 +370,10 @@ void UISystem::RefreshGeometry(Group& g) {
         Transform* t = n.transform.get();
         if (!t || t->changeStamp() == n.stamp) continue;
         n.stamp = t->changeStamp();
-        if (n.parent >= 0) n.world = g.nodes[static_cast<std::size_t>(n.parent)].world * LocalTRS(t);
-        else n.world = t->localToWorldMatrix();
+        if (n.parent >= 0)
+            n.world = g.nodes[static_cast<std::size_t>(n.parent)].world * LocalTRS(t);
+        else
+            n.world = t->localToWorldMatrix();
         auto* rt = dynamic_cast<RectTransform*>(t);
         n.rect = rt ? rt->rect() : Rect{};
         const float a = n.world[0][0], b = n.world[1][0], c = n.world[0][1], d = n.world[1][1];
@@ -359,7 +386,32 @@ void UISystem::RefreshGeometry(Group& g) {
             n.inv[3] = a / det;
         }
         n.origin = {n.world[3][0], n.world[3][1]};
+        n.moved = true;
     }
+    for (HitBox& b : g.boxes) {
+        Node& n = g.nodes[static_cast<std::size_t>(b.node)];
+        if (!n.moved) continue;
+        n.moved = false;
+        b.bounds = WorldBounds(n.world, n.rect);
+        // Padding may grow what a pointer hits beyond the rectangle: keep the box generous.
+        if (const Graphic* gr = n.graphic.get()) {
+            const Vector4 p = gr->raycastPadding;
+            const float grow = std::max({0.f, -p.x, -p.y, -p.z, -p.w}) *
+                               std::max(std::abs(n.world[0][0]) + std::abs(n.world[1][0]),
+                                        std::abs(n.world[0][1]) + std::abs(n.world[1][1]));
+            b.bounds = {b.bounds.x - grow, b.bounds.y - grow, b.bounds.width + 2 * grow,
+                        b.bounds.height + 2 * grow};
+        }
+    }
+}
+
+void UISystem::RefreshAllGeometry() {
+    // Nothing moved anywhere since the last refresh: every rectangle is still right.
+    if (geometryValid_ && Transform::lastChangeStamp() == geometrySeen_) return;
+    for (Group& g : groups_)
+        RefreshGeometry(g);
+    geometrySeen_ = Transform::lastChangeStamp();
+    geometryValid_ = true;
 }
 
 bool UISystem::Hit(Group& g, int index, Vector2 screen, const Camera* camera, RaycastResult& out) {
@@ -375,7 +427,8 @@ bool UISystem::Hit(Group& g, int index, Vector2 screen, const Camera* camera, Ra
     }
     const Vector4 pad = gr->raycastPadding;
     const Rect& r = n.rect;
-    if (local.x < r.x + pad.x || local.x > r.xMax() - pad.z || local.y < r.y + pad.y || local.y > r.yMax() - pad.w)
+    if (local.x < r.x + pad.x || local.x > r.xMax() - pad.z || local.y < r.y + pad.y ||
+        local.y > r.yMax() - pad.w)
         return false;
     const OwnerCanvas& oc = g.canvases[static_cast<std::size_t>(n.owner)];
     GraphicRaycaster* ray = oc.raycaster.get();
@@ -414,9 +467,9 @@ bool UISystem::RaycastTop(Vector2 screen, RaycastResult& out) {
         if (!head || !head->isActiveAndEnabled()) continue;
         const Camera* cam = GroupCamera(g);
         if (g.mode == RenderMode::WorldSpace && !cam) continue; // nothing shows it
-        RefreshGeometry(g);
-        for (int i = static_cast<int>(g.nodes.size()) - 1; i >= 0; --i)
-            if (Hit(g, i, screen, cam, out)) return true;
+        RefreshAllGeometry();
+        for (auto b = g.boxes.rbegin(); b != g.boxes.rend(); ++b)
+            if ((cam || OnEdge(b->bounds, screen)) && Hit(g, b->node, screen, cam, out)) return true;
     }
     return false;
 }
@@ -430,10 +483,10 @@ void UISystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) {
         if (!head || !head->isActiveAndEnabled()) continue;
         const Camera* cam = GroupCamera(g);
         if (g.mode == RenderMode::WorldSpace && !cam) continue;
-        RefreshGeometry(g);
+        RefreshAllGeometry();
         RaycastResult r;
-        for (int i = static_cast<int>(g.nodes.size()) - 1; i >= 0; --i)
-            if (Hit(g, i, screen, cam, r)) out.push_back(r);
+        for (auto b = g.boxes.rbegin(); b != g.boxes.rend(); ++b)
+            if ((cam || OnEdge(b->bounds, screen)) && Hit(g, b->node, screen, cam, r)) out.push_back(r);
     }
 }
 
@@ -443,7 +496,7 @@ void UISystem::CollectDrawList(std::vector<UIDrawItem>& out) {
     for (Group& g : groups_) {
         Canvas* head = g.head.get();
         if (!head || !head->isActiveAndEnabled()) continue;
-        RefreshGeometry(g);
+        RefreshAllGeometry();
         for (Node& n : g.nodes) {
             // Canvas-group alpha and mask clipping flow down the branch.
             CanvasGroup* cg = n.group.get();
@@ -453,8 +506,9 @@ void UISystem::CollectDrawList(std::vector<UIDrawItem>& out) {
                 n.clipped = p.clipped;
                 n.clip = p.clip;
                 if (UIBehaviour* m = p.mask.get(); m && m->isActiveAndEnabled()) {
-                    const Vector4 pad =
-                        m->uiKind() == UIKind::RectMask2D ? static_cast<RectMask2D*>(m)->padding : Vector4(0, 0, 0, 0);
+                    const Vector4 pad = m->uiKind() == UIKind::RectMask2D
+                                            ? static_cast<RectMask2D*>(m)->padding
+                                            : Vector4(0, 0, 0, 0);
                     const Rect mr = WorldBounds(p.world, p.rect, pad);
                     n.clip = n.clipped ? Intersect(n.clip, mr) : mr;
                     n.clipped = true;
@@ -462,8 +516,9 @@ void UISystem::CollectDrawList(std::vector<UIDrawItem>& out) {
             } else {
                 Transform* t = n.transform.get();
                 Transform* above = t ? t->parent() : nullptr;
-                n.alpha = (cg && cg->ignoreParentGroups()) || !above ? 1.f
-                                                                     : CanvasGroup::EffectiveAlpha(above->gameObject());
+                n.alpha = (cg && cg->ignoreParentGroups()) || !above
+                              ? 1.f
+                              : CanvasGroup::EffectiveAlpha(above->gameObject());
                 n.clipped = false;
             }
             if (cg && cg->isActiveAndEnabled()) n.alpha *= cg->alpha();
@@ -480,7 +535,8 @@ void UISystem::CollectDrawList(std::vector<UIDrawItem>& out) {
             item.rect = n.rect;
             const Rect& r = n.rect;
             const Vector2 c[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
-            for (int k = 0; k < 4; ++k) item.corners[k] = Vector3(n.world * Vector4(c[k].x, c[k].y, 0.f, 1.f));
+            for (int k = 0; k < 4; ++k)
+                item.corners[k] = Vector3(n.world * Vector4(c[k].x, c[k].y, 0.f, 1.f));
             Color col = gr->drawColor();
             col.a *= n.alpha;
             item.color = col;

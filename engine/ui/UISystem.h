@@ -23,11 +23,11 @@ struct UIDrawItem {
     const Canvas* canvas = nullptr;   // the canvas that sorts it
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
-    Matrix4x4 world{1.f};             // local to world: screen pixels for screen-space canvases
-    Rect rect;                        // the graphic's local rectangle
-    Vector3 corners[4];               // world corners: bottom-left, top-left, top-right, bottom-right
-    Color color;                      // drawColor() with the canvas groups' alpha
-    bool clipped = false;             // masks above it: draw only inside `clip` (world x/y, axis-aligned)
+    Matrix4x4 world{1.f}; // local to world: screen pixels for screen-space canvases
+    Rect rect;            // the graphic's local rectangle
+    Vector3 corners[4];   // world corners: bottom-left, top-left, top-right, bottom-right
+    Color color;          // drawColor() with the canvas groups' alpha
+    bool clipped = false; // masks above it: draw only inside `clip` (world x/y, axis-aligned)
     Rect clip;
 };
 
@@ -84,8 +84,9 @@ private:
         Rect rect;
         float inv[4] = {1, 0, 0, 1}; // world x/y to local x/y, around `origin`
         Vector2 origin{0, 0};
-        bool flat = false;            // edge-on to the screen: nothing to hit
-        float alpha = 1;              // draw-list scratch
+        bool flat = false;  // edge-on to the screen: nothing to hit
+        bool moved = false; // refreshed: its hit box follows
+        float alpha = 1;    // draw-list scratch
         bool clipped = false;
         Rect clip;
     };
@@ -93,12 +94,19 @@ private:
         Ref<Canvas> canvas;
         Ref<GraphicRaycaster> raycaster;
     };
+    // Screen bounds of a node with a graphic, kept apart from the nodes so that a hit test scans a small,
+    // dense array.
+    struct HitBox {
+        Rect bounds;
+        int node;
+    };
     struct Group {
         Ref<Canvas> head;
         RenderMode mode = RenderMode::ScreenSpaceOverlay;
         int sortingOrder = 0;
         int visit = 0;
         std::vector<Node> nodes;
+        std::vector<HitBox> boxes; // nodes with a graphic, in drawing order
         std::vector<OwnerCanvas> canvases;
     };
     struct Controller {
@@ -114,18 +122,21 @@ private:
     void SortGroups();
     void RunLayout();
     void RefreshGeometry(Group& g);
+    void RefreshAllGeometry();
     bool Hit(Group& g, int index, Vector2 screen, const Camera* camera, RaycastResult& out);
     const Camera* GroupCamera(const Group& g) const;
 
     World& world_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<EventSystem>> eventSystems_;
-    std::vector<Group> groups_;      // bottom to top
+    std::vector<Group> groups_;           // bottom to top
     std::vector<Controller> controllers_; // hierarchy order
     bool structureDirty_ = true, orderDirty_ = true, layoutDirty_ = true;
     bool layoutRunning_ = false;
     int layoutPasses_ = 0, rebuilds_ = 0;
     int screenW_ = 0, screenH_ = 0;
+    std::uint64_t geometrySeen_ = 0; // newest transform stamp when the world rectangles were last refreshed
+    bool geometryValid_ = false;
     int earlyHook_ = 0, lateHook_ = 0;
 };
 

@@ -7,8 +7,8 @@ namespace {
 
 struct ScreenCase {
     int width, height;
-    float scale;            // canvas scale with the width matched
-    Rect panelPixels;       // screen rectangle of a panel anchored to the top, 100 units in from the sides
+    float scale;      // canvas scale with the width matched
+    Rect panelPixels; // screen rectangle of a panel anchored to the top, 100 units in from the sides
 };
 
 class RectLayout : public uitest::UiTest {};

@@ -13,15 +13,20 @@ using engine::Image;
 using engine::Transform;
 using engine::Vector2;
 
-inline engine::RectTransform* RT(engine::Component* c) { return static_cast<engine::RectTransform*>(c->transform()); }
-inline engine::RectTransform* RT(engine::GameObject* g) { return static_cast<engine::RectTransform*>(g->transform()); }
+inline engine::RectTransform* RT(engine::Component* c) {
+    return static_cast<engine::RectTransform*>(c->transform());
+}
+inline engine::RectTransform* RT(engine::GameObject* g) {
+    return static_cast<engine::RectTransform*>(g->transform());
+}
 
 // A root canvas on the headless 1080 x 1920 screen, with an event system.
 struct UiTest : ::testing::Test {
     engine::testing::Harness h;
     Canvas* canvas = nullptr;
     void SetUp() override {
-        engine::Screen::SetSize(1080, 1920); // the screen is global: start every test on the phone in portrait
+        engine::Screen::SetSize(1080,
+                                1920); // the screen is global: start every test on the phone in portrait
         canvas = engine::UIFactory::CreateCanvas("Canvas");
         engine::UIFactory::EnsureEventSystem();
     }
