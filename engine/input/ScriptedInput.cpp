@@ -86,7 +86,7 @@ void ScriptedInput::TouchCancel(int fingerId) {
 }
 
 void ScriptedInput::SetScreenSize(int width, int height) {
-    Screen::SetSize(width, height);
+    Screen::SetResolution(width, height);
 }
 
 void ScriptedInput::After(double realSeconds, std::function<void(ScriptedInput&)> step) {

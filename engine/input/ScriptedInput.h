@@ -31,7 +31,7 @@ public:
     void TouchUp(int fingerId);
     void TouchCancel(int fingerId);
 
-    // Sets the screen size at once (Screen::SetSize).
+    // Sets the screen size at once (Screen::SetResolution).
     void SetScreenSize(int width, int height);
 
     void After(double realSeconds, std::function<void(ScriptedInput&)> step);

@@ -29,7 +29,7 @@ void WindowInput::Attach(int width, int height) {
 }
 
 void WindowInput::OnResize(int width, int height) {
-    Screen::SetSize(width, height);
+    Screen::SetResolution(width, height);
 }
 
 Vector2 WindowInput::ToScreen(float x, float yFromTop) const {

@@ -15,7 +15,7 @@ namespace {
 struct Devices : ::testing::Test {
     engine::testing::Harness h;
     ScriptedInput& in = InputSystem::Get().scripted();
-    void TearDown() override { Screen::SetSize(1080, 1920); }
+    void TearDown() override { Screen::SetResolution(1080, 1920); }
 };
 
 TEST_F(Devices, KeysDownHeldUpOneFrameEach) {

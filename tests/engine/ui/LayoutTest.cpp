@@ -112,7 +112,7 @@ TEST_F(Layouts, FitterSizesATextToItsContent) {
 TEST_F(Layouts, ScreenChangeRescalesTheCanvas) {
     auto* scaler = canvas->GetComponent<CanvasScaler>();
     scaler->SetMatchWidthOrHeight(1);
-    Screen::SetSize(1080, 3840);
+    Screen::SetResolution(1080, 3840);
     h.Step();
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.f);
     EXPECT_FLOAT_EQ(RT(canvas)->rect().height, 1920.f);

@@ -16,7 +16,7 @@ class AnchoredLayout : public uitest::UiTest, public ::testing::WithParamInterfa
 
 TEST_P(AnchoredLayout, PanelFollowsTheScreen) {
     const ScreenCase c = GetParam();
-    Screen::SetSize(c.width, c.height);
+    Screen::SetResolution(c.width, c.height);
     h.Step();
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
 

@@ -25,12 +25,12 @@ struct UiTest : ::testing::Test {
     engine::testing::Harness h;
     Canvas* canvas = nullptr;
     void SetUp() override {
-        engine::Screen::SetSize(1080,
+        engine::Screen::SetResolution(1080,
                                 1920); // the screen is global: start every test on the phone in portrait
         canvas = engine::UIFactory::CreateCanvas("Canvas");
         engine::UIFactory::EnsureEventSystem();
     }
-    void TearDown() override { engine::Screen::SetSize(1080, 1920); }
+    void TearDown() override { engine::Screen::SetResolution(1080, 1920); }
     Transform* root() const { return canvas->transform(); }
     // An image of the given size centred at `pos` (canvas units from the centre of its parent).
     Image* Box(const char* name, Transform* parent, Vector2 pos, Vector2 size) {
