@@ -7,22 +7,13 @@
 
 namespace engine {
 
-namespace {
-InputEvent KeyEvent(KeyCode k, bool down) {
-    InputEvent e;
-    e.type = InputEvent::Type::Key;
-    e.key = k;
-    e.down = down;
-    e.device = InputDevice::Keyboard;
-    return e;
-}
-} // namespace
+using Type = InputEvent::Type;
 
 void ScriptedInput::KeyDown(KeyCode key) {
-    input_.Queue(KeyEvent(key, true));
+    input_.Queue(InputEvent::Key(key, true));
 }
 void ScriptedInput::KeyUp(KeyCode key) {
-    input_.Queue(KeyEvent(key, false));
+    input_.Queue(InputEvent::Key(key, false));
 }
 void ScriptedInput::Tap(KeyCode key) {
     KeyDown(key);
@@ -30,59 +21,29 @@ void ScriptedInput::Tap(KeyCode key) {
 }
 
 void ScriptedInput::MouseMove(Vector2 position) {
-    InputEvent e;
-    e.type = InputEvent::Type::MouseMove;
-    e.position = position;
-    e.device = InputDevice::Mouse;
-    input_.Queue(e);
+    input_.Queue(InputEvent::MouseMove(position));
 }
-
 void ScriptedInput::MouseDown(int button) {
-    InputEvent e;
-    e.type = InputEvent::Type::MouseButton;
-    e.id = button;
-    e.down = true;
-    e.device = InputDevice::Mouse;
-    input_.Queue(e);
+    input_.Queue(InputEvent::MouseButton(button, true));
 }
-
 void ScriptedInput::MouseUp(int button) {
-    InputEvent e;
-    e.type = InputEvent::Type::MouseButton;
-    e.id = button;
-    e.down = false;
-    e.device = InputDevice::Mouse;
-    input_.Queue(e);
+    input_.Queue(InputEvent::MouseButton(button, false));
 }
-
 void ScriptedInput::Scroll(Vector2 delta) {
-    InputEvent e;
-    e.type = InputEvent::Type::MouseWheel;
-    e.position = delta;
-    e.device = InputDevice::Mouse;
-    input_.Queue(e);
-}
-
-void ScriptedInput::Touch(int type, int fingerId, Vector2 position) {
-    InputEvent e;
-    e.type = static_cast<InputEvent::Type>(type);
-    e.id = fingerId;
-    e.position = position;
-    e.device = InputDevice::Touchscreen;
-    input_.Queue(e);
+    input_.Queue(InputEvent::MouseWheel(delta));
 }
 
 void ScriptedInput::TouchDown(int fingerId, Vector2 position) {
-    Touch(static_cast<int>(InputEvent::Type::TouchBegin), fingerId, position);
+    input_.Queue(InputEvent::Finger(Type::TouchBegin, fingerId, position));
 }
 void ScriptedInput::TouchMove(int fingerId, Vector2 position) {
-    Touch(static_cast<int>(InputEvent::Type::TouchMove), fingerId, position);
+    input_.Queue(InputEvent::Finger(Type::TouchMove, fingerId, position));
 }
 void ScriptedInput::TouchUp(int fingerId) {
-    Touch(static_cast<int>(InputEvent::Type::TouchEnd), fingerId, {});
+    input_.Queue(InputEvent::Finger(Type::TouchEnd, fingerId, {}));
 }
 void ScriptedInput::TouchCancel(int fingerId) {
-    Touch(static_cast<int>(InputEvent::Type::TouchCancel), fingerId, {});
+    input_.Queue(InputEvent::Finger(Type::TouchCancel, fingerId, {}));
 }
 
 void ScriptedInput::SetScreenSize(int width, int height) {

@@ -45,7 +45,6 @@ private:
         double due;
         std::function<void(ScriptedInput&)> fn;
     };
-    void Touch(int type, int fingerId, Vector2 position);
     InputSystem& input_;
     std::vector<Step> steps_;
 };

@@ -10,15 +10,7 @@ namespace {
 constexpr int kMouseFinger0 = 0;
 constexpr int kStickFinger = 2;
 constexpr int kRealFingerOffset = 10;
-
-InputEvent TouchEvent(InputEvent::Type type, int id, Vector2 pos, InputDevice device) {
-    InputEvent e;
-    e.type = type;
-    e.id = id;
-    e.position = pos;
-    e.device = device;
-    return e;
-}
+using Type = InputEvent::Type;
 } // namespace
 
 void WindowInput::Attach(int width, int height) {
@@ -37,12 +29,7 @@ Vector2 WindowInput::ToScreen(float x, float yFromTop) const {
 }
 
 void WindowInput::OnKey(KeyCode key, bool down) {
-    InputEvent e;
-    e.type = InputEvent::Type::Key;
-    e.key = key;
-    e.down = down;
-    e.device = InputDevice::Keyboard;
-    input_.Queue(e);
+    input_.Queue(InputEvent::Key(key, down));
 
     int dir = -1;
     switch (key) {
@@ -79,62 +66,47 @@ void WindowInput::UpdateStick() {
     const float len = glm::length(dir);
     const Vector2 target = anchor + (len > 0 ? dir / len : dir) * (stickRadius * std::min(w, h));
     if (any && !stickDown_) {
-        input_.Queue(TouchEvent(InputEvent::Type::TouchBegin, kStickFinger, anchor, InputDevice::Keyboard));
+        input_.Queue(InputEvent::Finger(Type::TouchBegin, kStickFinger, anchor, InputDevice::Keyboard));
         stickDown_ = true;
     }
     if (any) {
-        input_.Queue(TouchEvent(InputEvent::Type::TouchMove, kStickFinger, target, InputDevice::Keyboard));
+        input_.Queue(InputEvent::Finger(Type::TouchMove, kStickFinger, target, InputDevice::Keyboard));
     } else if (stickDown_) {
-        input_.Queue(TouchEvent(InputEvent::Type::TouchEnd, kStickFinger, anchor, InputDevice::Keyboard));
+        input_.Queue(InputEvent::Finger(Type::TouchEnd, kStickFinger, anchor, InputDevice::Keyboard));
         stickDown_ = false;
     }
 }
 
 void WindowInput::OnMouseMove(float x, float yFromTop) {
     cursor_ = ToScreen(x, yFromTop);
-    InputEvent e;
-    e.type = InputEvent::Type::MouseMove;
-    e.position = cursor_;
-    e.device = InputDevice::Mouse;
-    input_.Queue(e);
+    input_.Queue(InputEvent::MouseMove(cursor_));
     if (!simulateTouches) return;
     for (int b = 0; b < 2; ++b)
         if (buttonDown_[b])
-            input_.Queue(
-                TouchEvent(InputEvent::Type::TouchMove, kMouseFinger0 + b, cursor_, InputDevice::Mouse));
+            input_.Queue(InputEvent::Finger(Type::TouchMove, kMouseFinger0 + b, cursor_, InputDevice::Mouse));
 }
 
 void WindowInput::OnMouseButton(int button, bool down) {
-    InputEvent e;
-    e.type = InputEvent::Type::MouseButton;
-    e.id = button;
-    e.down = down;
-    e.device = InputDevice::Mouse;
-    input_.Queue(e);
+    input_.Queue(InputEvent::MouseButton(button, down));
     if (!simulateTouches || button < 0 || button > 1) return;
     if (buttonDown_[button] == down) return;
     buttonDown_[button] = down;
-    input_.Queue(TouchEvent(down ? InputEvent::Type::TouchBegin : InputEvent::Type::TouchEnd,
-                            kMouseFinger0 + button, cursor_, InputDevice::Mouse));
+    input_.Queue(InputEvent::Finger(down ? Type::TouchBegin : Type::TouchEnd, kMouseFinger0 + button, cursor_,
+                                    InputDevice::Mouse));
 }
 
 void WindowInput::OnMouseWheel(float dx, float dy) {
-    InputEvent e;
-    e.type = InputEvent::Type::MouseWheel;
-    e.position = {dx, dy};
-    e.device = InputDevice::Mouse;
-    input_.Queue(e);
+    input_.Queue(InputEvent::MouseWheel({dx, dy}));
 }
 
 void WindowInput::OnFinger(int fingerId, float nx, float nyFromTop, bool down, bool up) {
     const Vector2 pos{nx * static_cast<float>(Screen::width()),
                       (1.f - nyFromTop) * static_cast<float>(Screen::height())};
-    const InputEvent::Type type =
-        down ? InputEvent::Type::TouchBegin : (up ? InputEvent::Type::TouchEnd : InputEvent::Type::TouchMove);
-    if (type == InputEvent::Type::TouchEnd)
-        input_.Queue(TouchEvent(InputEvent::Type::TouchMove, fingerId + kRealFingerOffset, pos,
-                                InputDevice::Touchscreen));
-    input_.Queue(TouchEvent(type, fingerId + kRealFingerOffset, pos, InputDevice::Touchscreen));
+    const Type type = down ? Type::TouchBegin : (up ? Type::TouchEnd : Type::TouchMove);
+    if (type == Type::TouchEnd)
+        input_.Queue(
+            InputEvent::Finger(Type::TouchMove, fingerId + kRealFingerOffset, pos, InputDevice::Touchscreen));
+    input_.Queue(InputEvent::Finger(type, fingerId + kRealFingerOffset, pos, InputDevice::Touchscreen));
 }
 
 } // namespace engine

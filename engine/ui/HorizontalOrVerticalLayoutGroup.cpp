@@ -6,6 +6,16 @@
 
 namespace engine {
 
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
+    CollectChildren(childControlWidth()); // sizes are only asked of children the group sizes
+    CalcAlongAxis(0);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputVertical() {
+    if (childControlHeight()) QueryHeights();
+    CalcAlongAxis(1);
+}
+
 void HorizontalOrVerticalLayoutGroup::SetSpacing(float s) {
     if (spacing_ == s) return;
     spacing_ = s;

@@ -25,6 +25,11 @@ public:
     bool reverseArrangement() const { return flags_[6]; }
     void SetReverseArrangement(bool on) { SetFlag(6, on); }
 
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
+
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
     void CalcAlongAxis(int axis);

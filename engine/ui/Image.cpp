@@ -145,27 +145,22 @@ void Image::FillPolygon(std::vector<Vector2>& out) const {
             unit = fillOrigin_ == 1 ? std::vector<Vector2>{{0, 1 - a}, {1, 1 - a}, {1, 1}, {0, 1}}
                                     : std::vector<Vector2>{{0, 0}, {1, 0}, {1, a}, {0, a}};
             break;
-        case FillMethod::Radial90: {
-            static const Vector2 centre[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-            const int o = ((fillOrigin_ % 4) + 4) % 4;
-            // Clockwise from the origin corner: BottomLeft starts straight up, each next corner a quarter on.
-            const float startCw = Mathf::PI / 2 - o * Mathf::PI / 2;
-            const float total = Mathf::PI / 2;
-            if (fillClockwise_)
-                Pie(centre[o], startCw, -total * a, unit);
-            else
-                Pie(centre[o], startCw - total, total * a, unit);
-            break;
-        }
+        case FillMethod::Radial90:
         case FillMethod::Radial180: {
-            static const Vector2 centre[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+            // Around the origin corner (90) or edge (180). Clockwise, BottomLeft starts straight up and
+            // Bottom at the left; each next origin starts a quarter turn further clockwise. Counter-clockwise
+            // fills start from the other end.
+            static const Vector2 corner[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            static const Vector2 edge[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+            const bool quarter = fillMethod_ == FillMethod::Radial90;
             const int o = ((fillOrigin_ % 4) + 4) % 4;
-            const float startCw = Mathf::PI - o * Mathf::PI / 2;
-            const float total = Mathf::PI;
+            const float total = quarter ? Mathf::PI / 2 : Mathf::PI;
+            const float startCw = total - static_cast<float>(o) * Mathf::PI / 2;
+            const Vector2 c = quarter ? corner[o] : edge[o];
             if (fillClockwise_)
-                Pie(centre[o], startCw, -total * a, unit);
+                Pie(c, startCw, -total * a, unit);
             else
-                Pie(centre[o], startCw - total, total * a, unit);
+                Pie(c, startCw - total, total * a, unit);
             break;
         }
         case FillMethod::Radial360: {

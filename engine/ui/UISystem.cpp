@@ -458,36 +458,36 @@ const Camera* UISystem::GroupCamera(const Group& g) const {
     return Camera::main();
 }
 
-bool UISystem::RaycastTop(Vector2 screen, RaycastResult& out) {
-    out.Clear();
+bool UISystem::Raycast(Vector2 screen, RaycastResult* top, std::vector<RaycastResult>* all) {
     UpdateLayout();
+    RefreshAllGeometry();
+    RaycastResult r;
     for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
         Group& g = *it;
         Canvas* head = g.head.get();
         if (!head || !head->isActiveAndEnabled()) continue;
         const Camera* cam = GroupCamera(g);
         if (g.mode == RenderMode::WorldSpace && !cam) continue; // nothing shows it
-        RefreshAllGeometry();
-        for (auto b = g.boxes.rbegin(); b != g.boxes.rend(); ++b)
-            if ((cam || OnEdge(b->bounds, screen)) && Hit(g, b->node, screen, cam, out)) return true;
+        for (auto b = g.boxes.rbegin(); b != g.boxes.rend(); ++b) {
+            if ((!cam && !OnEdge(b->bounds, screen)) || !Hit(g, b->node, screen, cam, r)) continue;
+            if (top) {
+                *top = r;
+                return true;
+            }
+            all->push_back(r);
+        }
     }
     return false;
 }
 
+bool UISystem::RaycastTop(Vector2 screen, RaycastResult& out) {
+    out.Clear();
+    return Raycast(screen, &out, nullptr);
+}
+
 void UISystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) {
     out.clear();
-    UpdateLayout();
-    for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
-        Group& g = *it;
-        Canvas* head = g.head.get();
-        if (!head || !head->isActiveAndEnabled()) continue;
-        const Camera* cam = GroupCamera(g);
-        if (g.mode == RenderMode::WorldSpace && !cam) continue;
-        RefreshAllGeometry();
-        RaycastResult r;
-        for (auto b = g.boxes.rbegin(); b != g.boxes.rend(); ++b)
-            if ((cam || OnEdge(b->bounds, screen)) && Hit(g, b->node, screen, cam, r)) out.push_back(r);
-    }
+    Raycast(screen, nullptr, &out);
 }
 
 void UISystem::CollectDrawList(std::vector<UIDrawItem>& out) {

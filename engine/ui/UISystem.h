@@ -125,6 +125,8 @@ private:
     void RefreshAllGeometry();
     bool Hit(Group& g, int index, Vector2 screen, const Camera* camera, RaycastResult& out);
     const Camera* GroupCamera(const Group& g) const;
+    // The topmost hit into `top`, or every hit into `all`.
+    bool Raycast(Vector2 screen, RaycastResult* top, std::vector<RaycastResult>* all);
 
     World& world_;
     std::vector<Ref<Canvas>> canvases_;

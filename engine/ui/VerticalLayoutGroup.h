@@ -7,16 +7,6 @@ namespace engine {
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-    void CalculateLayoutInputHorizontal() override {
-        CollectChildren(childControlWidth());
-        CalcAlongAxis(0);
-    }
-    void CalculateLayoutInputVertical() override {
-        if (childControlHeight()) QueryHeights();
-        CalcAlongAxis(1);
-    }
-    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
 };
 
 } // namespace engine
