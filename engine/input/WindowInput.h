@@ -21,7 +21,8 @@ class WindowInput {
 public:
     explicit WindowInput(InputSystem& input) : input_(input) {}
 
-    // Call once when the window opens: a desktop has a keyboard and a mouse but no touch screen.
+    // Coordinates are drawable pixels. Call once when the window opens: a desktop has a keyboard and a mouse
+    // but no touch screen.
     void Attach(int width, int height);
     void OnResize(int width, int height);
     void OnKey(KeyCode key, bool down);

@@ -9,11 +9,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIParticle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -528,6 +531,10 @@ void UISystem::CollectDrawList(std::vector<UIDrawItem>& out) {
             if (const auto* m = dynamic_cast<const Mask*>(n.mask.get()); m && !m->showMaskGraphic) continue;
             UIDrawItem item;
             item.graphic = gr;
+            item.kind = dynamic_cast<const Image*>(gr)        ? UIDrawItem::Kind::Image
+                        : dynamic_cast<const Text*>(gr)       ? UIDrawItem::Kind::Text
+                        : dynamic_cast<const UIParticle*>(gr) ? UIDrawItem::Kind::Particle
+                                                              : UIDrawItem::Kind::Other;
             item.canvas = head;
             item.renderMode = g.mode;
             item.sortingOrder = g.sortingOrder;

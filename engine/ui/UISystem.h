@@ -18,8 +18,13 @@ class LayoutGroup;
 class UIBehaviour;
 
 // One graphic as the window draws it, bottom first. Pointers are valid until the scene next changes.
+// Images: the sprite's texture over DrawRect() (FillPolygon() for what a fill leaves visible); texts: the
+// runs in the rectangle by alignment; particles: each of particles() at its world position, `size` canvas
+// units across, with the sprite. Screen-space camera canvases are drawn at their plane distance.
 struct UIDrawItem {
-    const Graphic* graphic = nullptr; // an Image, Text or UIParticle: read its sprite, fill, runs...
+    enum class Kind { Image, Text, Particle, Other };
+    Kind kind = Kind::Other;
+    const Graphic* graphic = nullptr; // cast to the kind's class to read its sprite, fill, runs...
     const Canvas* canvas = nullptr;   // the canvas that sorts it
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;

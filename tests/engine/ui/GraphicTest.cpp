@@ -148,6 +148,7 @@ TEST_F(Graphics, DrawListCarriesWhatTheWindowNeeds) {
     UISystem::Get().CollectDrawList(items);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].graphic, img);
+    EXPECT_EQ(items[0].kind, UIDrawItem::Kind::Image);
     EXPECT_NEAR(items[0].color.a, 0.4f, 1e-5f);
     EXPECT_FLOAT_EQ(items[0].corners[0].x, 540 + 100 - 25);
     EXPECT_FLOAT_EQ(items[0].corners[2].y, 960 + 25);
