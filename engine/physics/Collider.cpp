@@ -45,9 +45,7 @@ void Collider::ShapeChanged() {
         if (PhysicsWorld* w = PhysicsWorld::Find()) w->ColliderShapeChanged(this);
 }
 
-void Collider::InternalEnable() {
-    if (hasBulletShape() || type_ == ColliderType::Wheel) PhysicsWorld::Get().AddCollider(this);
-}
+void Collider::InternalEnable() { PhysicsWorld::Get().AddCollider(this); }
 
 void Collider::InternalDisable() {
     if (entry_)

@@ -65,9 +65,6 @@ protected:
     void InternalDisable() override;
     void InternalDestroy() override;
 
-    // True for colliders that take part in the physics world as Bullet shapes (not wheels).
-    virtual bool hasBulletShape() const { return true; }
-
 private:
     friend class PhysicsWorld;
     ColliderShape ScaledShape(bool withMesh) const;

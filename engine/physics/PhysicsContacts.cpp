@@ -110,14 +110,19 @@ void PhysicsWorld::RefreshListened(BodyEntry* b) {
     SetListened(*b->body, on);
 }
 
-// Collision messages carry the step's contact points.
-void PhysicsWorld::QueueEvent(int kind, const PairState& p) {
+PhysicsWorld::PairEvent PhysicsWorld::MakeEvent(int kind, const PairState& p) {
     PairEvent ev;
     ev.kind = kind;
     ev.key = p.key;
     ev.trigger = p.trigger;
     ev.a = p.a->collider;
     ev.b = p.b->collider;
+    return ev;
+}
+
+// Collision messages carry the step's contact points.
+void PhysicsWorld::QueueEvent(int kind, const PairState& p) {
+    PairEvent ev = MakeEvent(kind, p);
     ev.firstContact = static_cast<int>(contacts_.size());
     if (kind != kExit && !p.trigger) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(p.manifold);
@@ -163,15 +168,7 @@ void PhysicsWorld::EndPairsOf(const Collider* c) {
     };
     std::vector<PairEvent> ended;
     for (const PairState& p : pairs_)
-        if (involves(p)) {
-            PairEvent ev;
-            ev.kind = kExit;
-            ev.key = p.key;
-            ev.trigger = p.trigger;
-            ev.a = p.a->collider;
-            ev.b = p.b->collider;
-            ended.push_back(ev);
-        }
+        if (involves(p)) ended.push_back(MakeEvent(kExit, p));
     if (ended.empty()) return;
     std::erase_if(pairs_, involves);
     for (const PairEvent& ev : ended) SendPairEvent(ev);

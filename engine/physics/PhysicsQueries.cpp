@@ -183,6 +183,14 @@ bool PhysicsWorld::QueryFilter::Accepts(const Collider* c) const {
     return true;
 }
 
+bool PhysicsWorld::QueryFilter::AcceptsObject(const btCollisionObject* o) const {
+    if (o->getUserIndex() == kTagCollider) return Accepts(static_cast<const ColliderEntry*>(o->getUserPointer())->collider);
+    if (o->getUserIndex() != kTagBody) return false;
+    for (const ColliderEntry* e : static_cast<const BodyEntry*>(o->getUserPointer())->parts)
+        if (Accepts(e->collider)) return true;
+    return false;
+}
+
 PhysicsWorld::QueryFilter PhysicsWorld::MakeFilter(int layerMask, QueryTriggerInteraction q) const {
     QueryFilter f;
     f.layerMask = layerMask;
@@ -257,13 +265,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         : world(w), filter(f), dir(d), all(a), skipLeaving(leaving), maxDistance(maxD) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o->getUserIndex() == kTagCollider)
-            return filter.Accepts(static_cast<const ColliderEntry*>(o->getUserPointer())->collider);
-        if (o->getUserIndex() != kTagBody) return false;
-        for (const ColliderEntry* e : static_cast<const BodyEntry*>(o->getUserPointer())->parts)
-            if (filter.Accepts(e->collider)) return true;
-        return false;
+        return filter.AcceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
@@ -351,13 +353,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (found && stopAtFirst) return false;
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o->getUserIndex() == kTagCollider)
-            return filter.Accepts(static_cast<const ColliderEntry*>(o->getUserPointer())->collider);
-        if (o->getUserIndex() != kTagBody) return false;
-        for (const ColliderEntry* e : static_cast<const BodyEntry*>(o->getUserPointer())->parts)
-            if (filter.Accepts(e->collider)) return true;
-        return false;
+        return filter.AcceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,

@@ -303,6 +303,19 @@ void PhysicsWorld::WakeAround(const btCollisionObject* obj) {
 
 // ---------------------------------------------------------------- colliders
 
+void PhysicsWorld::AddStatic(ColliderEntry* e) {
+    e->staticIndex = statics_.size();
+    statics_.push_back(e);
+}
+
+void PhysicsWorld::RemoveStatic(ColliderEntry* e) {
+    const std::size_t i = e->staticIndex;
+    statics_[i] = statics_.back();
+    statics_[i]->staticIndex = i;
+    statics_.pop_back();
+    e->staticIndex = 0;
+}
+
 void PhysicsWorld::AddCollider(Collider* c) {
     if (c->entry_) return;
     auto owned = std::make_unique<ColliderEntry>();
@@ -314,6 +327,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     e->layer = c->gameObject()->layer;
     e->stamp = c->transform()->changeStamp();
     c->entry_ = e;
+    e->index = colliders_.size();
     colliders_.push_back(std::move(owned));
 
     if (c->type() == ColliderType::Wheel) {
@@ -321,8 +335,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
             e->body = b;
             b->wheels.push_back(static_cast<WheelCollider*>(c));
         } else {
-            Debug::LogWarning("WheelCollider on '{0}' needs a Rigidbody on its object or a parent; it does nothing",
-                              c->gameObject()->name);
+            orphanWheels_.emplace_back(static_cast<WheelCollider*>(c)); // its body may go live next
         }
         return;
     }
@@ -331,7 +344,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
         BuildShape(e, false);
         MakeOwnObject(e);
         AddObjectToWorld(e);
-        statics_.push_back(e);
+        AddStatic(e);
         return;
     }
     if (BodyEntry* b = FindBodyFor(c)) {
@@ -341,7 +354,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     BuildShape(e, false);
     MakeOwnObject(e);
     AddObjectToWorld(e);
-    statics_.push_back(e);
+    AddStatic(e);
 }
 
 void PhysicsWorld::AttachToBody(ColliderEntry* e, BodyEntry* b, bool rebuild) {
@@ -356,7 +369,7 @@ void PhysicsWorld::AttachToBody(ColliderEntry* e, BodyEntry* b, bool rebuild) {
         MakeOwnObject(e);
         AddObjectToWorld(e);
         b->triggers.push_back(e);
-        statics_.push_back(e);
+        AddStatic(e);
         return;
     }
     auto pos = std::lower_bound(b->parts.begin(), b->parts.end(), e->id,
@@ -371,7 +384,7 @@ void PhysicsWorld::Detach(ColliderEntry* e, bool rebuild) {
     if (e->object) {
         RemoveObjectFromWorld(e);
         e->object.reset();
-        std::erase(statics_, e);
+        RemoveStatic(e);
     }
     if (BodyEntry* b = e->body) {
         e->body = nullptr;
@@ -399,7 +412,7 @@ void PhysicsWorld::Place(ColliderEntry* e) {
     BuildShape(e, false);
     MakeOwnObject(e);
     AddObjectToWorld(e);
-    statics_.push_back(e);
+    AddStatic(e);
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
@@ -407,9 +420,11 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     if (!e) return;
     Detach(e, true);
     c->entry_ = nullptr;
-    auto it = std::find_if(colliders_.begin(), colliders_.end(), [e](const auto& p) { return p.get() == e; });
-    std::unique_ptr<ColliderEntry> owned = std::move(*it);
-    colliders_.erase(it);
+    // Swap with the last and drop it; the entry lives until its pairs have ended.
+    std::swap(colliders_[e->index], colliders_.back());
+    colliders_[e->index]->index = e->index;
+    std::unique_ptr<ColliderEntry> owned = std::move(colliders_.back());
+    colliders_.pop_back();
     EndPairsOf(c);
 }
 
@@ -458,6 +473,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     b->body->setSleepingThresholds(kSleepLinear, kSleepAngular);
     b->body->setDamping(0, 0);
     rb->entry_ = b;
+    b->index = bodies_.size();
     bodies_.push_back(std::move(owned));
 
     // Colliders already live below it now belong to it (one search, when the body goes live).
@@ -490,8 +506,9 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
         Detach(e, false);
         if (!goingDown) Place(e);
     }
-    auto it = std::find_if(bodies_.begin(), bodies_.end(), [b](const auto& p) { return p.get() == b; });
-    bodies_.erase(it);
+    std::swap(bodies_[b->index], bodies_.back());
+    bodies_[b->index]->index = b->index;
+    bodies_.pop_back(); // frees it
 }
 
 void PhysicsWorld::AddBodyToWorld(BodyEntry* b) {
@@ -703,13 +720,17 @@ void PhysicsWorld::SyncTransforms() {
     if (filtersDirty_) RefreshFilters();
     // Index loops: a sync may move a collider between bodies and the static list.
     for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(bodies_[i].get());
-    for (std::size_t i = 0; i < statics_.size(); ++i) {
+    for (std::size_t i = 0; i < statics_.size();) {
         ColliderEntry* e = statics_[i];
         // The common case, inline: nothing about it changed.
-        if (e->body) continue;
-        if (e->go->componentsVersion() != e->receivers.version) RefreshListened(e);
-        if (e->go->layer == e->layer && e->go->transform()->changeStamp() == e->stamp) continue;
-        SyncCollider(e);
+        if (!e->body) {
+            if (e->go->componentsVersion() != e->receivers.version) RefreshListened(e);
+            if (e->go->layer != e->layer || e->go->transform()->changeStamp() != e->stamp) {
+                SyncCollider(e);
+                if (i < statics_.size() && statics_[i] != e) continue; // it left the list: another took its place
+            }
+        }
+        ++i;
     }
 }
 
@@ -737,20 +758,25 @@ void PhysicsWorld::SyncBody(BodyEntry* b) {
 
     if (partMoved) {
         // A collider below the body moved on its own, was rescaled, or was moved under another body.
-        std::vector<ColliderEntry*> members = b->parts;
-        members.insert(members.end(), b->triggers.begin(), b->triggers.end());
         const btTransform toMass = BodyFrame(b).inverse();
-        for (ColliderEntry* e : members) {
-            if (e->collider->transform()->changeStamp() == e->stamp) continue;
+        leaving_.clear();
+        auto check = [&](ColliderEntry* e) {
+            if (e->go->transform()->changeStamp() == e->stamp) return;
             if (FindBodyFor(e->collider) != b) {
-                Detach(e, false);
-                Place(e);
-                b->shapeDirty = true;
-                continue;
+                leaving_.push_back(e);
+                return;
             }
-            const bool scaled = !SameScale(glm::abs(e->collider->transform()->lossyScale()), e->scale);
-            const btTransform local = toMass * ShapeWorldFrame(e->collider);
-            if (scaled || !SameTransform(local, e->localInBody)) b->shapeDirty = true;
+            const bool scaled = !SameScale(glm::abs(e->go->transform()->lossyScale()), e->scale);
+            // On the body's own object only a new scale changes where the collider sits in the body.
+            if (scaled || (e->go != b->go && !SameTransform(toMass * ShapeWorldFrame(e->collider), e->localInBody)))
+                b->shapeDirty = true;
+        };
+        for (ColliderEntry* e : b->parts) check(e);
+        for (ColliderEntry* e : b->triggers) check(e);
+        for (ColliderEntry* e : leaving_) {
+            Detach(e, false);
+            Place(e);
+            b->shapeDirty = true;
         }
     }
     if (b->shapeDirty || layersChanged) {
@@ -824,6 +850,11 @@ void PhysicsWorld::FreshAabbs() {
 
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0.f) return;
+    for (const Ref<WheelCollider>& w : orphanWheels_)
+        if (WheelCollider* wheel = w.get(); wheel && wheel->entry_ && !wheel->entry_->body)
+            Debug::LogWarning("WheelCollider on '{0}' needs a Rigidbody on its object or a parent; it does nothing",
+                              wheel->gameObject()->name);
+    orphanWheels_.clear();
     SyncTransforms();
     for (auto& b : bodies_) ApplyPending(b.get(), dt);
     for (std::size_t i = 0; i < bodies_.size(); ++i)

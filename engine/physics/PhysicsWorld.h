@@ -51,6 +51,8 @@ struct ReceiverCache {
 struct ColliderEntry {
     Collider* collider = nullptr;
     GameObject* go = nullptr;            // the collider's object (fixed for the collider's life)
+    std::size_t index = 0;               // in the world's collider list
+    std::size_t staticIndex = 0;         // in the list of entries with an object of their own, while it has one
     int id = 0;                          // instance id: the order key of pairs and overlaps
     BodyEntry* body = nullptr;           // null: static (or a controller)
     std::unique_ptr<btCollisionObject> object; // own Bullet object: static, trigger of a body, controller
@@ -74,6 +76,7 @@ struct ColliderEntry {
 struct BodyEntry {
     Rigidbody* rb = nullptr;
     GameObject* go = nullptr;
+    std::size_t index = 0; // in the world's body list
     int id = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
@@ -179,6 +182,8 @@ public:
         const Rigidbody* excludeBody = nullptr;
         bool solidOnly = false; // skip every trigger whatever hitTriggers says
         bool Accepts(const Collider* c) const;
+        // A Bullet object: a collider's own, or a body with at least one accepted part.
+        bool AcceptsObject(const btCollisionObject* o) const;
     };
     QueryFilter MakeFilter(int layerMask, QueryTriggerInteraction q) const;
     bool RaycastClosest(const Vector3& origin, const Vector3& dir, float maxDistance, const QueryFilter& f,
@@ -222,6 +227,8 @@ private:
     void AttachToBody(ColliderEntry* e, BodyEntry* b, bool rebuild);
     void Detach(ColliderEntry* e, bool rebuild);
     void Place(ColliderEntry* e);
+    void AddStatic(ColliderEntry* e);
+    void RemoveStatic(ColliderEntry* e);
     void MakeOwnObject(ColliderEntry* e);
     void BuildShape(ColliderEntry* e, bool forDynamicBody);
     void RebuildBody(BodyEntry* b);
@@ -255,6 +262,7 @@ private:
     void RefreshListened(physics_detail::ColliderEntry* e);
     void RefreshListened(physics_detail::BodyEntry* b);
     void QueueEvent(int kind, const PairState& p);
+    static PairEvent MakeEvent(int kind, const PairState& p);
     void EndPairsOf(const Collider* c);
     void SendPairEvent(const PairEvent& ev);
     const std::vector<Ref<MonoBehaviour>>& Receivers(physics_detail::ReceiverCache& cache, GameObject* go);
@@ -297,6 +305,8 @@ private:
     std::vector<std::unique_ptr<DispatchScratch>> scratch_; // one per nesting depth of message handlers
     int depth_ = 0;
     std::vector<ControllerColliderHit> controllerHits_;
+    std::vector<ColliderEntry*> leaving_;
+    std::vector<Ref<WheelCollider>> orphanWheels_; // warned about at the next step if still without a body
     std::vector<Penetration> penetrations_;
 };
 

@@ -64,7 +64,6 @@ public:
 
 protected:
     LocalShape localShape() const override;
-    bool hasBulletShape() const override { return false; }
 
 private:
     friend class PhysicsWorld;
