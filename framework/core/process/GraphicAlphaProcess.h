@@ -23,4 +23,22 @@ protected:
     }
 };
 
+// The five forms of a fade: from `DefaultStart` (or the graphic's current alpha) to `DefaultEnd` (or the
+// given end), or between two given alphas.
+template <float DefaultStart, float DefaultEnd> class FadeProcess : public GraphicAlphaProcess {
+public:
+    FadeProcess(float duration, engine::Graphic* graphic)
+        : GraphicAlphaProcess(duration, graphic, DefaultStart, DefaultEnd) {}
+    FadeProcess(float duration, engine::Graphic* graphic, bool fromCurrentAlpha)
+        : GraphicAlphaProcess(duration, graphic, CurrentAlphaOr(graphic, fromCurrentAlpha, DefaultStart),
+                              DefaultEnd) {}
+    FadeProcess(float duration, engine::Graphic* graphic, float endAlpha)
+        : GraphicAlphaProcess(duration, graphic, DefaultStart, endAlpha) {}
+    FadeProcess(float duration, engine::Graphic* graphic, float startAlpha, float endAlpha)
+        : GraphicAlphaProcess(duration, graphic, startAlpha, endAlpha) {}
+    FadeProcess(float duration, engine::Graphic* graphic, float endAlpha, bool fromCurrentAlpha)
+        : GraphicAlphaProcess(duration, graphic, CurrentAlphaOr(graphic, fromCurrentAlpha, DefaultStart),
+                              endAlpha) {}
+};
+
 } // namespace framework
