@@ -1,20 +1,21 @@
-// Frame cost in a window under Mesa's software renderer at 540x960: 500 lit primitives and a full UI
-// canvas of panels, buttons and labels. Starts its own Xvfb when there is no display.
+// Frame cost in a window under Mesa's software renderer at 540x960: 500 lit primitives (LOD, fog, a sun
+// and a point light) and a full UI canvas of panels, buttons and labels. Starts its own Xvfb when there is
+// no display. `fps` is frames per second of wall time, GPU work included (each frame waits for it).
 #include "engine/render/Camera.h"
-#include "engine/render/Font.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/window/Desktop.h"
 #include "engine/render/window/VirtualDisplay.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/UI.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace engine;
 
@@ -64,46 +65,65 @@ void BuildScene() {
     }
 }
 
-// What a busy HUD puts on screen: a top bar with counters, side buttons, a joystick, a panel with a list
-// of rows (clipped) and about forty labels. Drawn through the overlay at the window's scale of 1080x1920.
-void DrawCanvas(OverlayList& o, float scale) {
-    const Font& font = *Font::Default();
-    const Font& bold = *Font::Default(true);
-    const auto s = [&](float v) { return v * scale; };
-    const Texture2D* round = nullptr;
-    static const auto sprite = Sprite::RoundedRect(24);
-    round = sprite->texture().get();
-    const Vector4 uv = sprite->uv();
-    o.AddRect({0, 0, s(1080), s(160)}, {0, 0, 0, 0.35f});
+// What a busy HUD puts on screen, built with the UI toolkit at its 1080x1920 reference: a top bar with three
+// counters, a column of five buttons, a joystick, and a leaderboard panel with twelve rows in a clipped
+// scroll area: about sixty images and forty labels.
+void BuildCanvas() {
+    Canvas* canvas = UIFactory::CreateCanvas("HUD");
+    Transform* root = canvas->transform();
+    const auto place = [](Component* c, Vector2 anchor, Vector2 pos, Vector2 size) {
+        static_cast<RectTransform*>(c->transform())->SetLayout(anchor, anchor, {0.5f, 0.5f}, pos, size);
+    };
+    Image* bar = UIFactory::CreateImage("TopBar", root, "White", {0, 0, 0, 0.35f});
+    static_cast<RectTransform*>(bar->transform())->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 160});
+    const char* counters[] = {"12 450", "Cups 315", "Lv 7"};
     for (int i = 0; i < 3; ++i) {
-        o.AddSliced({s(40 + i * 340.f), s(40), s(300), s(90)}, {1, 1, 1, 0.9f}, round, {uv.x, uv.w, uv.z, uv.y},
-                    sprite->border(), scale);
-        o.AddText(bold, i == 0 ? "12 450" : i == 1 ? "Cups 315" : "Lv 7", {s(70 + i * 340.f), s(58)}, s(48),
-                  {0.2f, 0.2f, 0.25f, 1});
+        Image* box = UIFactory::CreateImage("Counter", root, "UISprite", {1, 1, 1, 0.9f});
+        box->SetType(Image::Type::Sliced);
+        place(box, {0, 1}, {190 + i * 340.f, -85}, {300, 90});
+        Text* t = UIFactory::CreateText("Value", box->transform(), counters[i], 48);
+        t->SetFontStyle(FontStyle::Bold);
+        t->SetColor({0.2f, 0.2f, 0.25f, 1});
+        t->alignment = TextAnchor::MiddleCenter;
+        static_cast<RectTransform*>(t->transform())->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     }
     for (int i = 0; i < 5; ++i) {
-        const Rect r{s(880), s(300 + i * 170.f), s(160), s(140)};
-        o.AddSliced(r, {1, 0.75f, 0.2f, 1}, round, {uv.x, uv.w, uv.z, uv.y}, sprite->border(), scale);
-        o.AddText(bold, "GO", {r.x + s(40), r.y + s(40)}, s(54), Color::white());
+        Button* b = UIFactory::CreateButton("Booster", root, "GO");
+        place(b, {1, 1}, {-120, -380 - i * 170.f}, {160, 140});
+        b->GetComponent<Image>()->SetColor({1, 0.75f, 0.2f, 1});
     }
-    o.AddSliced({s(120), s(1500), s(300), s(300)}, {1, 1, 1, 0.4f}, round, {uv.x, uv.w, uv.z, uv.y},
-                sprite->border(), scale);
-    o.AddSliced({s(210), s(1590), s(120), s(120)}, {1, 1, 1, 0.8f}, round, {uv.x, uv.w, uv.z, uv.y},
-                sprite->border(), scale);
-    const Rect panel{s(140), s(500), s(680), s(800)};
-    o.AddSliced(panel, {0.15f, 0.2f, 0.35f, 0.92f}, round, {uv.x, uv.w, uv.z, uv.y}, sprite->border(), scale);
-    o.AddText(bold, "LEADERBOARD", {panel.x + s(40), panel.y + s(30)}, s(60), {1, 0.9f, 0.3f, 1});
-    o.PushClip({panel.x, panel.y + s(120), panel.width, panel.height - s(140)});
+    Image* stick = UIFactory::CreateImage("Joystick", root, "Knob", {1, 1, 1, 0.4f});
+    place(stick, {0, 0}, {270, 270}, {300, 300});
+    Image* knob = UIFactory::CreateImage("Handle", stick->transform(), "Knob", {1, 1, 1, 0.8f});
+    place(knob, {0.5f, 0.5f}, {0, 0}, {120, 120});
+
+    Image* panel = UIFactory::CreateImage("Leaderboard", root, "UISprite", {0.15f, 0.2f, 0.35f, 0.92f});
+    panel->SetType(Image::Type::Sliced);
+    place(panel, {0.5f, 0.5f}, {-40, 60}, {680, 800});
+    Text* title = UIFactory::CreateText("Title", panel->transform(), "LEADERBOARD", 60);
+    title->SetFontStyle(FontStyle::Bold);
+    title->SetColor({1, 0.9f, 0.3f, 1});
+    place(title, {0.5f, 1}, {0, -60}, {600, 80});
+    GameObject* view = UIFactory::CreateObject("Viewport", panel->transform());
+    view->AddComponent<RectMask2D>();
+    static_cast<RectTransform*>(view->transform())->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {-40, -160});
     for (int i = 0; i < 12; ++i) {
-        const float y = panel.y + s(130 + i * 90.f);
-        o.AddRect({panel.x + s(30), y, panel.width - s(60), s(80)}, {1, 1, 1, i % 2 ? 0.08f : 0.15f});
+        Image* row = UIFactory::CreateImage("Row", view->transform(), "White", {1, 1, 1, i % 2 ? 0.08f : 0.15f});
+        static_cast<RectTransform*>(row->transform())
+            ->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, -10 - i * 90.f}, {-20, 80});
         char line[64];
         std::snprintf(line, sizeof line, "%2d  Player %03d", i + 1, 7 * i + 3);
-        o.AddText(font, line, {panel.x + s(50), y + s(14)}, s(44), Color::white());
+        Text* name = UIFactory::CreateText("Name", row->transform(), line, 44);
+        name->SetColor(Color::white());
+        name->alignment = TextAnchor::MiddleLeft;
+        static_cast<RectTransform*>(name->transform())->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 0}, {-20, 0});
         std::snprintf(line, sizeof line, "%d", 2000 - i * 75);
-        o.AddText(bold, line, {panel.xMax() - s(200), y + s(14)}, s(44), {1, 0.85f, 0.3f, 1});
+        Text* score = UIFactory::CreateText("Score", row->transform(), line, 44);
+        score->SetFontStyle(FontStyle::Bold);
+        score->SetColor({1, 0.85f, 0.3f, 1});
+        score->alignment = TextAnchor::MiddleRight;
+        static_cast<RectTransform*>(score->transform())->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, 0}, {-20, 0});
     }
-    o.PopClip();
 }
 
 void BM_Frame500PrimitivesAndUi(benchmark::State& state) {
@@ -121,11 +141,12 @@ void BM_Frame500PrimitivesAndUi(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    if (!getenv("NO_SCENE")) BuildScene();
-    else { GameObject* cam = GameObject::Create("Main Camera"); cam->tag = "MainCamera"; cam->AddComponent<Camera>(); }
+    BuildScene();
     RenderSystem& rs = h.world().Get<RenderSystem>();
-    if (!getenv("NO_UI")) rs.AddOverlayPass(0, [](OverlayList& o) { DrawCanvas(o, Screen::width() / 1080.f); });
+    BuildCanvas();
     h.Step(5);
+    // NINEFOLD_BENCH_SHOT=FILE saves what is being measured.
+    if (const char* shot = std::getenv("NINEFOLD_BENCH_SHOT")) desktop->ScreenshotAt(shot, 0);
     for (auto _ : state) {
         h.Step();
         desktop->backend().Finish();

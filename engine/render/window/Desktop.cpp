@@ -7,7 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/render/UiCanvasRenderer.h"
 #include "engine/render/window/AdOverlay.h"
+#include "engine/render/window/DesktopInput.h"
+#include "engine/input/InputSystem.h"
 
 #include <SDL.h>
 
@@ -17,6 +20,8 @@
 
 namespace engine {
 
+Desktop::Desktop(World& world) : world_(world) {}
+
 std::unique_ptr<Desktop> Desktop::Open(World& world, const WindowOptions& options, std::string& error, bool sound) {
     std::unique_ptr<Desktop> d(new Desktop(world));
     d->window_ = Window::Open(options, error);
@@ -24,8 +29,11 @@ std::unique_ptr<Desktop> Desktop::Open(World& world, const WindowOptions& option
     auto backend = GlRenderBackend::Create(*d->window_, error);
     if (!backend) return nullptr;
     d->backend_ = backend.get();
+    d->input_ = std::make_unique<DesktopInput>(world.Get<InputSystem>());
     d->Resized();
+    d->input_->Attach(Screen::width(), Screen::height());
     RenderSystem& rs = world.Get<RenderSystem>();
+    UiCanvasRenderer::Install();
     rs.SetBackend(std::move(backend));
     d->eventHook_ = world.AddHook(FramePhase::EarlyUpdate, -1000, [p = d.get()] { p->PumpEvents(); });
     d->afterRender_ = rs.AddAfterRender([p = d.get()] { p->AfterRender(); });
@@ -41,6 +49,7 @@ std::unique_ptr<Desktop> Desktop::Open(World& world, const WindowOptions& option
 
 Desktop::~Desktop() {
     world_.RemoveHook(eventHook_);
+    UiCanvasRenderer::Uninstall();
     if (auto* rs = world_.Find<RenderSystem>()) {
         rs->RemoveAfterRender(afterRender_);
         rs->RemoveOverlayPass(adPass_);
@@ -70,17 +79,27 @@ void Desktop::PumpEvents() {
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.scancode == SDL_SCANCODE_F12 && !e.key.repeat) keyShot_ = true;
+            if (!AdOverlay::Covering()) input_->Handle(e);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && AdOverlay::Click(ToPixels(e.button.x, e.button.y))) {
                 adHeld_ = true; // its release belongs to the ad too
                 break;
             }
+            if (!AdOverlay::Covering()) input_->Handle(e);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && adHeld_) adHeld_ = false;
+            if (e.button.button == SDL_BUTTON_LEFT && adHeld_) {
+                adHeld_ = false;
+                break;
+            }
+            input_->Handle(e); // a release always goes through, so nothing stays held under an ad
             break;
-        default: break;
+        case SDL_KEYUP: input_->Handle(e); break;
+        default:
+            // A full-screen ad takes the pointer: the game under it gets no drags.
+            if (!AdOverlay::Covering() || e.type == SDL_MOUSEMOTION) input_->Handle(e);
+            break;
         }
     }
 }
@@ -94,6 +113,10 @@ void Desktop::Resized() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(static_cast<SDL_Window*>(window_->handle()), &ww, &wh);
     pixelScale_ = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.f;
+    if (input_) {
+        input_->pixelScale = pixelScale_;
+        input_->Resized(w, h);
+    }
 }
 
 Vector2 Desktop::ToPixels(int x, int y) const {

@@ -10,10 +10,12 @@ namespace engine {
 
 class World;
 class GlRenderBackend;
+class DesktopInput;
 
 // The game on a desktop: the window, its OpenGL backend in the render system, the sound card in the audio
-// system (when there is one), and the SDL event pump that runs at the start of every frame (quit, resize,
-// focus, keys, mouse). F12 saves a screenshot.
+// system (when there is one), the UI canvases and ads drawn over the cameras, and the SDL event pump that
+// runs at the start of every frame (quit, resize, focus; keys, mouse and fingers to the input module by the
+// key map of DesktopInput). F12 saves a screenshot.
 class Desktop {
 public:
     static std::unique_ptr<Desktop> Open(World& world, const WindowOptions& options, std::string& error,
@@ -29,10 +31,11 @@ public:
     std::string screenshotFolder;
 
     Window& window() { return *window_; }
+    DesktopInput& input() { return *input_; }
     GlRenderBackend& backend() { return *backend_; }
 
 private:
-    Desktop(World& world) : world_(world) {}
+    explicit Desktop(World& world);
     void PumpEvents();
     void AfterRender();
     void Resized();
@@ -41,6 +44,7 @@ private:
 
     World& world_;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<DesktopInput> input_;
     GlRenderBackend* backend_ = nullptr; // owned by the render system
     int eventHook_ = 0, afterRender_ = 0, adPass_ = 0;
     float pixelScale_ = 1;

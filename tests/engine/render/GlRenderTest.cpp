@@ -6,10 +6,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/UiCanvasRenderer.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/window/VirtualDisplay.h"
 #include "engine/render/window/Window.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/UI.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ using namespace engine;
 namespace {
 constexpr Color kSky{0.3f, 0.6f, 0.9f, 1};
 constexpr Color kButton{0.1f, 0.8f, 0.2f, 1};
-const Rect kButtonRect{170, 800, 200, 90};
+const Rect kButtonRect{170, 810, 200, 90};
 
 // The screen size is process-wide: put it back for the tests that follow.
 struct ScreenGuard {
@@ -48,10 +50,18 @@ void BuildFixture() {
     runner->transform()->SetPosition({-1.45f, -1.2f, 0});
     runner->transform()->SetEulerAngles({0, 140, 0});
     runner->AddComponent<CharacterFigure>()->poseHeadless = true;
-    World::Current().Get<RenderSystem>().AddOverlayPass(0, [](OverlayList& o) {
-        o.AddRect(kButtonRect, kButton);
-        o.AddText(*Font::Default(true), "PLAY", {kButtonRect.x + 50, kButtonRect.y + 20}, 44, Color::white());
-    });
+    // A button at the bottom of a canvas laid out for 1080x1920: at 540x960 it covers kButtonRect.
+    Canvas* canvas = UIFactory::CreateCanvas("HUD");
+    Button* play = UIFactory::CreateButton("Play", canvas->transform(), "PLAY", "White");
+    auto* rt = static_cast<RectTransform*>(play->transform());
+    rt->SetLayout({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 120}, {400, 180});
+    play->GetComponent<Image>()->SetColor(kButton);
+    Text* label = play->GetComponentInChildren<Text>();
+    label->SetFontSize(80);
+    label->SetFontStyle(FontStyle::Bold);
+    label->SetColor(Color::white());
+    label->alignment = TextAnchor::MiddleCenter;
+    UiCanvasRenderer::Install();
 }
 } // namespace
 
@@ -98,10 +108,11 @@ TEST(GlRenderTest, DrawsSkyCubeAndButtonIntoAPng) {
     EXPECT_LT(c.g, 0.1f);
     EXPECT_LT(c.b, 0.1f);
     // The button, with its white label drawn over it.
-    EXPECT_TRUE(near(shot.GetPixel(180, 880), kButton)) << "button";
+    EXPECT_TRUE(near(shot.GetPixel(180, 890), kButton)) << "button";
+    EXPECT_TRUE(near(shot.GetPixel(175, 800), kSky)) << "above the button";
     int white = 0;
-    for (int y = 810; y < 880; ++y)
-        for (int x = 220; x < 360; ++x) {
+    for (int y = 820; y < 890; ++y)
+        for (int x = 180; x < 360; ++x) {
             const Color p = shot.GetPixel(x, y);
             white += p.r > 0.9f && p.g > 0.9f && p.b > 0.9f;
         }
