@@ -8,7 +8,6 @@ namespace engine {
 
 class Rigidbody;
 class PhysicsWorld;
-struct RaycastHit;
 namespace physics_detail {
 struct ColliderEntry;
 }
@@ -37,11 +36,6 @@ public:
     ColliderShape GetWorldShape() const;
     // World axis-aligned bounds as of now.
     void GetWorldBounds(Vector3& min, Vector3& max) const;
-
-    // The point on this collider nearest to `position` (the position itself when inside).
-    Vector3 ClosestPoint(const Vector3& position) const;
-    // Ray against this collider alone (trigger or not, whatever its layer).
-    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance) const;
 
 protected:
     explicit Collider(ColliderType type) : type_(type) {}
