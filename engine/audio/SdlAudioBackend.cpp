@@ -62,25 +62,15 @@ void SdlAudioBackend::StopVoice(VoiceId id) {
     std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
 }
 
-void SdlAudioBackend::SetGain(VoiceId id, float gain) {
+template <class Fn> void SdlAudioBackend::Edit(VoiceId id, Fn&& fn) {
     std::lock_guard lock(mutex_);
-    if (Voice* v = Find(id)) v->gain = gain;
+    if (Voice* v = Find(id)) fn(*v);
 }
 
-void SdlAudioBackend::SetPitch(VoiceId id, float pitch) {
-    std::lock_guard lock(mutex_);
-    if (Voice* v = Find(id)) v->pitch = pitch;
-}
-
-void SdlAudioBackend::SetLoop(VoiceId id, bool loop) {
-    std::lock_guard lock(mutex_);
-    if (Voice* v = Find(id)) v->loop = loop;
-}
-
-void SdlAudioBackend::SetPaused(VoiceId id, bool paused) {
-    std::lock_guard lock(mutex_);
-    if (Voice* v = Find(id)) v->paused = paused;
-}
+void SdlAudioBackend::SetGain(VoiceId id, float gain) { Edit(id, [gain](Voice& v) { v.gain = gain; }); }
+void SdlAudioBackend::SetPitch(VoiceId id, float pitch) { Edit(id, [pitch](Voice& v) { v.pitch = pitch; }); }
+void SdlAudioBackend::SetLoop(VoiceId id, bool loop) { Edit(id, [loop](Voice& v) { v.loop = loop; }); }
+void SdlAudioBackend::SetPaused(VoiceId id, bool paused) { Edit(id, [paused](Voice& v) { v.paused = paused; }); }
 
 std::size_t SdlAudioBackend::voiceCount() const {
     std::lock_guard lock(mutex_);

@@ -43,6 +43,8 @@ private:
         bool loop, paused;
     };
     Voice* Find(VoiceId id);
+    // Changes a voice under the lock (nothing when it is gone).
+    template <class Fn> void Edit(VoiceId id, Fn&& fn);
 
     int rate_;
     unsigned device_ = 0;

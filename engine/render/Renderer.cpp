@@ -97,46 +97,45 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> ms) {
 }
 
 namespace DefaultMaterials {
+namespace {
+std::shared_ptr<Material> Make(const char* name, const char* shader) {
+    auto m = std::make_shared<Material>(shader);
+    m->name = name;
+    return m;
+}
+
+// A soft round spot: full in the middle, fading to nothing at the edge.
+std::shared_ptr<Texture2D> SoftSpot(int size) {
+    auto tex = std::make_shared<Texture2D>(size, size);
+    tex->wrapMode = TextureWrapMode::Clamp;
+    const float half = size / 2.f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float a = std::clamp(1.f - std::hypot(x + 0.5f - half, y + 0.5f - half) / half, 0.f, 1.f);
+            tex->SetPixel(x, y, {1, 1, 1, a * a * (3 - 2 * a)});
+        }
+    return tex;
+}
+} // namespace
+
 const std::shared_ptr<Material>& Lit() {
-    static const std::shared_ptr<Material> m = [] {
-        auto x = Material::Create(Color::white());
-        x->name = "Default-Material";
-        return x;
-    }();
+    static const std::shared_ptr<Material> m = Make("Default-Material", "Standard");
     return m;
 }
 const std::shared_ptr<Material>& Sprite() {
-    static const std::shared_ptr<Material> m = [] {
-        auto x = std::make_shared<Material>("Sprites/Default");
-        x->name = "Sprites-Default";
-        return x;
-    }();
+    static const std::shared_ptr<Material> m = Make("Sprites-Default", "Sprites/Default");
     return m;
 }
 const std::shared_ptr<Material>& Particle() {
     static const std::shared_ptr<Material> m = [] {
-        auto x = std::make_shared<Material>("Particles/Standard Unlit");
-        x->name = "Default-Particle";
-        // A soft round spot: full in the middle, fading to nothing at the edge.
-        auto tex = std::make_shared<Texture2D>(32, 32);
-        tex->wrapMode = TextureWrapMode::Clamp;
-        for (int y = 0; y < 32; ++y)
-            for (int x2 = 0; x2 < 32; ++x2) {
-                const float d = std::hypot(x2 + 0.5f - 16.f, y + 0.5f - 16.f) / 16.f;
-                const float a = std::clamp(1.f - d, 0.f, 1.f);
-                tex->SetPixel(x2, y, {1, 1, 1, a * a * (3 - 2 * a)});
-            }
-        x->SetMainTexture(std::move(tex));
+        auto x = Make("Default-Particle", "Particles/Standard Unlit");
+        x->SetMainTexture(SoftSpot(32));
         return x;
     }();
     return m;
 }
 const std::shared_ptr<Material>& Line() {
-    static const std::shared_ptr<Material> m = [] {
-        auto x = std::make_shared<Material>("Sprites/Default");
-        x->name = "Default-Line";
-        return x;
-    }();
+    static const std::shared_ptr<Material> m = Make("Default-Line", "Sprites/Default");
     return m;
 }
 } // namespace DefaultMaterials

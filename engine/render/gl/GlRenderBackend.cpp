@@ -164,6 +164,13 @@ void main() {
 }
 )";
 
+// Appends a shader's or program's log to `error`.
+template <class GetLog> void AppendLog(GLuint object, GetLog getLog, std::string& error) {
+    char log[2048];
+    getLog(object, sizeof log, nullptr, log);
+    error += log;
+}
+
 GLuint Compile(GLenum kind, const char* src, std::string& error, const std::string& prefix = {}) {
     GLuint s = glCreateShader(kind);
     const char* parts[2] = {prefix.c_str(), src};
@@ -172,9 +179,7 @@ GLuint Compile(GLenum kind, const char* src, std::string& error, const std::stri
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error += log;
+        AppendLog(s, glGetShaderInfoLog, error);
         glDeleteShader(s);
         return 0;
     }
@@ -193,9 +198,7 @@ GLuint Link(const char* vs, const char* fs, std::string& error, const std::strin
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        error += log;
+        AppendLog(p, glGetProgramInfoLog, error);
         glDeleteProgram(p);
         return 0;
     }
