@@ -23,6 +23,7 @@ namespace {
 constexpr Color kSky{0.3f, 0.6f, 0.9f, 1};
 constexpr Color kButton{0.1f, 0.8f, 0.2f, 1};
 const Rect kButtonRect{170, 810, 200, 90};
+constexpr Color kHealth{0.9f, 0.1f, 0.6f, 1};
 
 // The screen size is process-wide: put it back for the tests that follow.
 struct ScreenGuard {
@@ -61,6 +62,15 @@ void BuildFixture() {
     label->SetFontStyle(FontStyle::Bold);
     label->SetColor(Color::white());
     label->alignment = TextAnchor::MiddleCenter;
+    // A health bar over the figure's head on a world-space canvas (100 x 20 units, a hundredth of a metre each).
+    Canvas* bars = UIFactory::CreateCanvas("Bars");
+    bars->SetRenderMode(RenderMode::WorldSpace);
+    auto* barRt = static_cast<RectTransform*>(bars->transform());
+    barRt->SetSizeDelta({100, 20});
+    barRt->SetLocalScale(Vector3(0.01f));
+    barRt->SetPosition({-1.45f, 0.95f, 0});
+    static_cast<RectTransform*>(UIFactory::CreateImage("Health", bars->transform(), "White", kHealth)->transform())
+        ->Stretch();
     UiCanvasRenderer::Install();
 }
 } // namespace
@@ -117,5 +127,10 @@ TEST(GlRenderTest, DrawsSkyCubeAndButtonIntoAPng) {
             white += p.r > 0.9f && p.g > 0.9f && p.b > 0.9f;
         }
     EXPECT_GT(white, 200) << "label";
+    // The world-space bar shows above the figure (somewhere in the upper left quarter).
+    int bar = 0;
+    for (int y = 200; y < 480; ++y)
+        for (int x = 0; x < 270; ++x) bar += near(shot.GetPixel(x, y), kHealth);
+    EXPECT_GT(bar, 100) << "health bar";
     h.world().Get<RenderSystem>().SetBackend(nullptr);
 }
