@@ -34,7 +34,12 @@ bool NameMatches(const GameObject* go, const std::vector<std::string>& names) {
 }
 } // namespace
 
+DesktopInput::~DesktopInput() {
+    if (current_ == this) current_ = nullptr;
+}
+
 DesktopInput::DesktopInput(InputSystem& input) : input_(input) {
+    current_ = this;
     BindKeyToButton(KeyCode::Space, {"jump", "jetpack", "fly"});
     BindKeyToButton(KeyCode::E, {"interact", "use", "action", "pick"});
     BindKeyToButton(KeyCode::LeftShift, {"sprint", "run", "speed", "boost"});

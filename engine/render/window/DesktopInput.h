@@ -19,6 +19,11 @@ class InputSystem;
 class DesktopInput {
 public:
     explicit DesktopInput(InputSystem& input);
+    ~DesktopInput();
+    DesktopInput(const DesktopInput&) = delete;
+    DesktopInput& operator=(const DesktopInput&) = delete;
+    // The window's key map, or null headless (game code binds its own keys through it).
+    static DesktopInput* Current() { return current_; }
 
     // Window pixels to drawable pixels (high-density screens).
     float pixelScale = 1;
@@ -49,6 +54,7 @@ private:
 
     InputSystem& input_;
     std::vector<Binding> bindings_;
+    static inline DesktopInput* current_ = nullptr;
 };
 
 } // namespace engine
