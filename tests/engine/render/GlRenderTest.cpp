@@ -3,6 +3,8 @@
 #include "engine/render/CharacterFigure.h"
 #include "engine/render/Font.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
@@ -24,6 +26,7 @@ constexpr Color kSky{0.3f, 0.6f, 0.9f, 1};
 constexpr Color kButton{0.1f, 0.8f, 0.2f, 1};
 const Rect kButtonRect{170, 810, 200, 90};
 constexpr Color kHealth{0.9f, 0.1f, 0.6f, 1};
+constexpr Color kLine{1, 0.9f, 0.1f, 1};
 
 // The screen size is process-wide: put it back for the tests that follow.
 struct ScreenGuard {
@@ -62,6 +65,20 @@ void BuildFixture() {
     label->SetFontStyle(FontStyle::Bold);
     label->SetColor(Color::white());
     label->alignment = TextAnchor::MiddleCenter;
+    // A thick yellow line low on the right, and sparks above the cube (the dynamic strips and billboards).
+    GameObject* lineGo = GameObject::Create("Line");
+    auto* line = lineGo->AddComponent<LineRenderer>();
+    line->SetPositions({{1.0f, -2.2f, 0}, {2.2f, -2.2f, 0}});
+    line->SetWidth(0.3f);
+    line->SetColors(kLine, kLine);
+    GameObject* sparks = GameObject::Create("Sparks");
+    sparks->transform()->SetPosition({0, 1.6f, 0});
+    auto* ps = sparks->AddComponent<ParticleSystem>();
+    ps->main.startColor = MinMaxColor(Color::white());
+    ps->main.startSpeed = 0.5f;
+    ps->main.startSize = 0.3f;
+    ps->emission.rateOverTime = 0;
+    ps->emission.bursts = {{0.f, 40}};
     // A health bar over the figure's head on a world-space canvas (100 x 20 units, a hundredth of a metre each).
     Canvas* bars = UIFactory::CreateCanvas("Bars");
     bars->SetRenderMode(RenderMode::WorldSpace);
@@ -132,5 +149,15 @@ TEST(GlRenderTest, DrawsSkyCubeAndButtonIntoAPng) {
     for (int y = 200; y < 480; ++y)
         for (int x = 0; x < 270; ++x) bar += near(shot.GetPixel(x, y), kHealth);
     EXPECT_GT(bar, 100) << "health bar";
+    int yellow = 0, sparks = 0;
+    for (int y = 480; y < 800; ++y)
+        for (int x = 270; x < 540; ++x) yellow += near(shot.GetPixel(x, y), kLine);
+    EXPECT_GT(yellow, 200) << "line";
+    for (int y = 150; y < 400; ++y)
+        for (int x = 170; x < 370; ++x) {
+            const Color p = shot.GetPixel(x, y);
+            sparks += p.r > 0.6f && p.g > 0.75f && p.b > 0.92f; // white spots over the sky
+        }
+    EXPECT_GT(sparks, 20) << "particles";
     h.world().Get<RenderSystem>().SetBackend(nullptr);
 }
