@@ -1,3 +1,4 @@
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/VirtualCameraSystem.h"
@@ -111,4 +112,26 @@ TEST_F(VirtualCameraTest, FreeLookOrbitsByItsAxes) {
     EXPECT_FLOAT_EQ(fl->xAxis.value, 90.f);
     EXPECT_FLOAT_EQ(fl->yAxis.value, 1.f);
     EXPECT_NEAR(Distance(Vector3(camPos().x, 0, camPos().z), Vector3(t.x, 0, t.z)), fl->orbits[0].radius, 1e-3f);
+}
+
+TEST_F(VirtualCameraTest, ColliderPullsTheOrbitInFrontOfAWall) {
+    GameObject* go = GameObject::Create("FreeLook");
+    auto* fl = go->AddComponent<FreeLookCamera>();
+    go->AddComponent<VirtualCameraCollider>()->radius = 0.1f;
+    fl->follow = target;
+    fl->blendTime = 0;
+    fl->orbits[1] = {0, 5};
+    fl->yAxis.value = 0.5f;
+    h.Step();
+    const Vector3 t = target->position();
+    EXPECT_NEAR(camPos().z, t.z - 5, 1e-3f);
+
+    // A wall two metres behind the target.
+    GameObject* wall = GameObject::Create("Wall");
+    wall->AddComponent<BoxCollider>();
+    wall->transform()->SetPosition({t.x, t.y, t.z - 2.5f});
+    wall->transform()->SetLocalScale({10, 10, 1});
+    h.Step(2);
+    EXPECT_GT(camPos().z, t.z - 2.f);
+    EXPECT_LT(camPos().z, t.z - 1.5f);
 }
