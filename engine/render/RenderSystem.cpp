@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/render/VirtualCamera.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics.h"
+#include "engine/render/VirtualCameraCollider.h"
 #include "engine/render/VirtualCameraSystem.h"
 
 #include <cmath>
@@ -28,16 +28,6 @@ float Wobble(float t, float seed) {
             std::sin(t * 27.61f + seed * 2.9f) * 0.2f);
 }
 
-Vector3 Pull(const Vector3& target, const Vector3& wanted, const VirtualCameraCollider& c) {
-    const Vector3 d = wanted - target;
-    const float len = glm::length(d);
-    if (len <= c.minimumDistanceFromTarget) return wanted;
-    RaycastHit hit;
-    if (!Physics::SphereCast(target, c.radius, d / len, hit, len, c.collideAgainst, QueryTriggerInteraction::Ignore))
-        return wanted;
-    const float keep = std::max(c.minimumDistanceFromTarget, hit.distance);
-    return target + d / len * keep;
-}
 } // namespace
 
 VirtualCamera::Pose VirtualCamera::ApplyNoise(Pose p, float time) const {
@@ -68,50 +58,8 @@ VirtualCamera::Pose VirtualCamera::ComputePose(float time, float) {
     }
     if (f && body == Body::Follow) {
         if (const auto* c = GetComponent<VirtualCameraCollider>(); c && c->isActiveAndEnabled())
-            p.position = Pull(f->position(), p.position, *c);
+            p.position = c->Pull(f->position(), p.position);
     }
-    return ApplyNoise(p, time);
-}
-
-// ---------------------------------------------------------------- free look
-
-void FreeLookCamera::Axis::Clamp() {
-    if (wrap) {
-        const float span = maxValue - minValue;
-        if (span > 0) value = minValue + Mathf::Repeat(value - minValue, span);
-    } else {
-        value = Mathf::Clamp(value, minValue, maxValue);
-    }
-}
-
-FreeLookCamera::FreeLookCamera() { body = Body::Follow; }
-
-VirtualCamera::Pose FreeLookCamera::ComputePose(float time, float) {
-    Pose p;
-    p.fieldOfView = fieldOfView;
-    xAxis.Clamp();
-    yAxis.Clamp();
-    const Transform* f = follow.get();
-    const Transform* l = lookAt.get() ? lookAt.get() : f;
-    if (!f) {
-        p.position = transform()->position();
-        p.rotation = transform()->rotation();
-        return ApplyNoise(p, time);
-    }
-    // Below the middle ring slide from bottom to middle, above it from middle to top.
-    const float y = yAxis.maxValue > yAxis.minValue ? (yAxis.value - yAxis.minValue) / (yAxis.maxValue - yAxis.minValue)
-                                                    : 0.5f;
-    const Orbit& lo = y < 0.5f ? orbits[2] : orbits[1];
-    const Orbit& hi = y < 0.5f ? orbits[1] : orbits[0];
-    const float k = y < 0.5f ? y * 2.f : (y - 0.5f) * 2.f;
-    const float height = Mathf::Lerp(lo.height, hi.height, k), radius = Mathf::Lerp(lo.radius, hi.radius, k);
-    // Angle 0 stands behind the target (towards -z), growing clockwise seen from above.
-    const Quaternion around = AngleAxis(xAxis.value, Vec3::up);
-    const Vector3 wanted = f->position() + around * Vector3(0, height, -radius);
-    p.position = wanted;
-    if (const auto* c = GetComponent<VirtualCameraCollider>(); c && c->isActiveAndEnabled())
-        p.position = Pull(l->position(), wanted, *c);
-    if (Distance(l->position(), p.position) > 1e-4f) p.rotation = LookRotation(l->position() - p.position);
     return ApplyNoise(p, time);
 }
 

@@ -60,35 +60,4 @@ private:
     std::uint64_t activation_ = 0;
 };
 
-// An orbit around the follow target: the horizontal axis is the angle round it (degrees, wrapping), the
-// vertical axis (0 bottom .. 1 top) slides between three rings given as height and radius. Looks at the
-// look-at target, or the follow target without one. Game code moves the axes (touch drags).
-class FreeLookCamera : public VirtualCamera {
-public:
-    struct Axis {
-        float value = 0;
-        float minValue = 0, maxValue = 1;
-        bool wrap = false;
-        void Clamp();
-    };
-    struct Orbit {
-        float height, radius;
-    };
-
-    FreeLookCamera();
-    Axis xAxis{0, 0, 360, true};
-    Axis yAxis{0.5f, 0, 1, false};
-    Orbit orbits[3] = {{4.5f, 1.75f}, {2.5f, 3.f}, {0.4f, 1.3f}}; // top, middle, bottom
-    Pose ComputePose(float time, float deltaTime) override;
-};
-
-// Keeps a virtual camera out of walls: pulls it in along the line from its target to where it wants to be,
-// stopping `radius` short of the first collider on `collideAgainst`.
-class VirtualCameraCollider : public Behaviour {
-public:
-    int collideAgainst = 1; // layer mask: Default
-    float radius = 0.2f;
-    float minimumDistanceFromTarget = 0.1f;
-};
-
 } // namespace engine

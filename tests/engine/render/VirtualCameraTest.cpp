@@ -1,6 +1,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FreeLookCamera.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/render/VirtualCameraCollider.h"
 #include "engine/render/VirtualCameraSystem.h"
 #include "engine/testing/Harness.h"
 

@@ -1,7 +1,6 @@
-#include "engine/render/RenderBackend.h"
+#include "engine/render/PixelImage.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -13,11 +12,6 @@ Color PixelImage::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
     const std::uint8_t* p = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
-}
-
-void NullRenderBackend::DrawableSize(int& width, int& height) const {
-    width = Screen::width();
-    height = Screen::height();
 }
 
 bool WritePng(const std::string& path, const PixelImage& image) {
