@@ -1,0 +1,61 @@
+#include "framework/ads/InterstitialView.h"
+
+#include "framework/ads/AdManager.h"
+#include "framework/tracking/TrackingManager.h"
+
+namespace framework {
+
+using engine::AdInfo;
+using engine::ServiceError;
+
+InterstitialView::InterstitialView(AdManager* manager, const std::string& unit)
+    : AdsCallShow(manager, unit, AdsType::Interstitial) {
+    auto& cb = Callbacks();
+    cb.onLoaded.Add(lifetime_.Guard(
+        [this](const std::string&, const AdInfo&) { OnLoaded("Inter Loaded", "AdsInter_LoadDone"); }));
+    cb.onLoadFailed.Add(lifetime_.Guard([this](const std::string&, const ServiceError&) {
+        OnLoadFailed("Inter Load Failed", "AdsInter_LoadFailed");
+    }));
+    cb.onClicked.Add(lifetime_.Guard(
+        [](const std::string&, const AdInfo&) { TrackingManager::TrackEvent("AdsInter_Click"); }));
+    cb.onHidden.Add(lifetime_.Guard([this](const std::string&, const AdInfo&) { OnHidden(); }));
+    cb.onDisplayed.Add(lifetime_.Guard(
+        [](const std::string&, const AdInfo&) { TrackingManager::TrackEvent("AdsInter_Display"); }));
+    cb.onDisplayFailed.Add(lifetime_.Guard(
+        [this](const std::string&, const ServiceError&, const AdInfo&) { OnDisplayFailed(); }));
+    cb.onRevenuePaid.Add(
+        lifetime_.Guard([this](const std::string&, const AdInfo& info) { ForwardRevenue(info); }));
+    Load();
+}
+
+void InterstitialView::Load() {
+    AdManager* manager = adManager.get();
+    if (!manager || !CanLoadAds() || IsAdsLoaded()) return;
+    if (!manager->adsConfig.shouldShowInter && !manager->adsConfig.isShowInterWhenNoReward) return;
+    CallLoad("Inter Call Load", "AdsInter_CallLoad");
+}
+
+void InterstitialView::Show(std::function<void()> callback, const std::string& placement) {
+    if (IsAdsLoaded()) {
+        SetShowingAds(true);
+        CallShow(std::move(callback), "", "Inter Call Show", "AdsInter_CallShow", placement);
+    }
+    TrackingManager::TrackEvent("AdsInter_PassedLogic", place, placement);
+}
+
+// The facade's state is settled before the callback runs, so a callback that asks for the next ad sees
+// this one closed.
+void InterstitialView::OnHidden() {
+    if (AdManager* manager = adManager.get()) manager->ReseLastShowIntervalInterFromInter();
+    status = AsdStatus::None;
+    SetShowingAds(false);
+    RunClosedCallback();
+}
+
+void InterstitialView::OnDisplayFailed() {
+    TrackingManager::TrackEvent("AdsInter_DisplayFailed");
+    onAdsClosed = nullptr;
+    SetShowingAds(false);
+}
+
+} // namespace framework
