@@ -84,10 +84,11 @@ void AdManager::LoadAd(AdsType adsType) {
 // in its place a loaded interstitial (no fake flag, no interval) whose close pays. App-open: off while
 // isFakeOpenApp, while app-open ads are off, or while a full-screen ad is on screen. MREC: always.
 void AdManager::Show(AdsType adsType, std::function<void()> callback, const std::string& placement) {
-    if (!_adsModule) {
-        if (adsType == AdsType::Rewarded && isFakeReward && callback) callback();
+    if (adsType == AdsType::Rewarded && isFakeReward) {
+        if (callback) callback();
         return;
     }
+    if (!_adsModule) return;
     switch (adsType) {
     case AdsType::Banner:
         if (!isFakeBanner) _adsModule->ShowAds(AdsType::Banner, std::move(callback), placement);
@@ -96,15 +97,12 @@ void AdManager::Show(AdsType adsType, std::function<void()> callback, const std:
         if (!isFakeInter && CheckTimeShowInter())
             _adsModule->ShowAds(AdsType::Interstitial, std::move(callback), placement);
         return;
-    case AdsType::Rewarded:
-        if (isFakeReward) {
-            if (callback) callback();
-        } else if (_adsModule->IsLoaded(AdsType::Rewarded)) {
-            _adsModule->ShowAds(AdsType::Rewarded, std::move(callback), placement);
-        } else {
-            _adsModule->ShowAds(AdsType::Interstitial, std::move(callback), placement);
-        }
+    case AdsType::Rewarded: {
+        const AdsType shown =
+            _adsModule->IsLoaded(AdsType::Rewarded) ? AdsType::Rewarded : AdsType::Interstitial;
+        _adsModule->ShowAds(shown, std::move(callback), placement);
         return;
+    }
     case AdsType::AppOpen:
         if (!isFakeOpenApp && adsConfig.shouldShowAppOpen && !isShowingAds)
             _adsModule->ShowAds(AdsType::AppOpen, std::move(callback), placement);

@@ -69,6 +69,22 @@ void AdsCallShow::CallShow(std::function<void()> callback, const std::string& se
     TrackingManager::TrackEvent(event, place, placement);
 }
 
+void AdsCallShow::ShowOnScreen(std::function<void()> callback, const std::string& placement,
+                               const std::string& servicePlacement, const char* logLine,
+                               const char* callShowEvent, const char* passedLogicEvent) {
+    if (IsAdsLoaded()) {
+        SetShowingAds(true);
+        CallShow(std::move(callback), servicePlacement, logLine, callShowEvent, placement);
+    }
+    TrackingManager::TrackEvent(passedLogicEvent, place, placement);
+}
+
+void AdsCallShow::OnShowFailed(const char* event) {
+    TrackingManager::TrackEvent(event);
+    onAdsClosed = nullptr;
+    SetShowingAds(false);
+}
+
 void AdsCallShow::RunClosedCallback() {
     if (!onAdsClosed) return;
     std::function<void()> callback = std::move(onAdsClosed);

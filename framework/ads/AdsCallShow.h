@@ -53,9 +53,16 @@ protected:
     void CallLoad(const char* logLine, const char* event);
     void OnLoaded(const char* logLine, const char* event);
     void OnLoadFailed(const char* logLine, const char* event);
-    // Marks the ad as shown and asks the service to show it, keeping `callback` for the close or reward.
+    // Asks the service to show the ready ad, keeping `callback` for the close or reward.
     void CallShow(std::function<void()> callback, const std::string& servicePlacement, const char* logLine,
                   const char* event, const std::string& placement);
+    // The interstitial and rewarded show: a ready ad goes on screen (the facade's on-screen flag set) with
+    // `callback` kept; every request that reaches the view is tracked as `passedLogicEvent`.
+    void ShowOnScreen(std::function<void()> callback, const std::string& placement,
+                      const std::string& servicePlacement, const char* logLine, const char* callShowEvent,
+                      const char* passedLogicEvent);
+    // A show that failed: tracked, its callback dropped, the facade's on-screen flag cleared.
+    void OnShowFailed(const char* event);
     // Runs the kept callback once; a second notice finds it cleared.
     void RunClosedCallback();
     void ForwardRevenue(const engine::AdInfo& info);

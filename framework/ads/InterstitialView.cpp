@@ -21,8 +21,9 @@ InterstitialView::InterstitialView(AdManager* manager, const std::string& unit)
     cb.onHidden.Add(lifetime_.Guard([this](const std::string&, const AdInfo&) { OnHidden(); }));
     cb.onDisplayed.Add(lifetime_.Guard(
         [](const std::string&, const AdInfo&) { TrackingManager::TrackEvent("AdsInter_Display"); }));
-    cb.onDisplayFailed.Add(lifetime_.Guard(
-        [this](const std::string&, const ServiceError&, const AdInfo&) { OnDisplayFailed(); }));
+    cb.onDisplayFailed.Add(lifetime_.Guard([this](const std::string&, const ServiceError&, const AdInfo&) {
+        OnShowFailed("AdsInter_DisplayFailed");
+    }));
     cb.onRevenuePaid.Add(
         lifetime_.Guard([this](const std::string&, const AdInfo& info) { ForwardRevenue(info); }));
     Load();
@@ -36,11 +37,8 @@ void InterstitialView::Load() {
 }
 
 void InterstitialView::Show(std::function<void()> callback, const std::string& placement) {
-    if (IsAdsLoaded()) {
-        SetShowingAds(true);
-        CallShow(std::move(callback), "", "Inter Call Show", "AdsInter_CallShow", placement);
-    }
-    TrackingManager::TrackEvent("AdsInter_PassedLogic", place, placement);
+    ShowOnScreen(std::move(callback), placement, "", "Inter Call Show", "AdsInter_CallShow",
+                 "AdsInter_PassedLogic");
 }
 
 // The facade's state is settled before the callback runs, so a callback that asks for the next ad sees
@@ -50,12 +48,6 @@ void InterstitialView::OnHidden() {
     status = AsdStatus::None;
     SetShowingAds(false);
     RunClosedCallback();
-}
-
-void InterstitialView::OnDisplayFailed() {
-    TrackingManager::TrackEvent("AdsInter_DisplayFailed");
-    onAdsClosed = nullptr;
-    SetShowingAds(false);
 }
 
 } // namespace framework

@@ -39,16 +39,26 @@ void MRECView::AddHandlers() {
 void MRECView::Load() {
     if (!Enabled() || adUnit.empty()) return;
     engine::Debug::Log("Load_MREC");
+    Place(true);
+    AddHandlers();
+    TrackingManager::TrackEvent("AdsMREC_CallLoad");
+}
+
+void MRECView::Place(bool create) {
     const MRECPos pos = adManager->adsConfig.mrecPosition;
     engine::AdsService& service = engine::Services::Ads();
     if (auto named = ExtensionMediationModule::NamedPosition(pos)) {
-        service.CreateMRec(adUnit, *named);
+        if (create)
+            service.CreateMRec(adUnit, *named);
+        else
+            service.UpdateMRecPosition(adUnit, *named);
     } else if (ExtensionMediationModule::IsComputed(pos)) {
         const engine::Vector2 at = ExtensionMediationModule::GetPositionBannerExtra(pos, kMrecSize);
-        service.CreateMRecAt(adUnit, at.x, at.y);
+        if (create)
+            service.CreateMRecAt(adUnit, at.x, at.y);
+        else
+            service.UpdateMRecPositionAt(adUnit, at.x, at.y);
     }
-    AddHandlers();
-    TrackingManager::TrackEvent("AdsMREC_CallLoad");
 }
 
 void MRECView::Show(std::function<void()> /*callback*/, const std::string& placement) {
@@ -63,15 +73,7 @@ void MRECView::Hide() {
 }
 
 void MRECView::UpdatePosition() {
-    if (!adManager) return;
-    const MRECPos pos = adManager->adsConfig.mrecPosition;
-    engine::AdsService& service = engine::Services::Ads();
-    if (auto named = ExtensionMediationModule::NamedPosition(pos)) {
-        service.UpdateMRecPosition(adUnit, *named);
-    } else if (ExtensionMediationModule::IsComputed(pos)) {
-        const engine::Vector2 at = ExtensionMediationModule::GetPositionBannerExtra(pos, kMrecSize);
-        service.UpdateMRecPositionAt(adUnit, at.x, at.y);
-    }
+    if (adManager) Place(false);
 }
 
 } // namespace framework

@@ -29,6 +29,8 @@ public:
 private:
     bool Enabled() const;
     void AddHandlers();
+    // Creates the MREC, or moves it, at the configured place; values above 12 place nothing.
+    void Place(bool create);
 
     bool handlersAdded_ = false;
     LifetimeToken lifetime_;

@@ -16,8 +16,9 @@ RewardView::RewardView(AdManager* manager, const std::string& unit)
     cb.onLoadFailed.Add(lifetime_.Guard([this](const std::string&, const ServiceError&) {
         OnLoadFailed("Reward Load Failed", "AdsReward_LoadFailed");
     }));
-    cb.onDisplayFailed.Add(lifetime_.Guard(
-        [this](const std::string&, const ServiceError&, const AdInfo&) { OnDisplayFailed(); }));
+    cb.onDisplayFailed.Add(lifetime_.Guard([this](const std::string&, const ServiceError&, const AdInfo&) {
+        OnShowFailed("AdsReward_FailedToDisplay");
+    }));
     cb.onDisplayed.Add(lifetime_.Guard(
         [](const std::string&, const AdInfo&) { TrackingManager::TrackEvent("AdsReward_Displayed"); }));
     cb.onClicked.Add(lifetime_.Guard(
@@ -36,23 +37,14 @@ void RewardView::Load() {
 }
 
 void RewardView::Show(std::function<void()> callback, const std::string& placement) {
-    if (IsAdsLoaded()) {
-        SetShowingAds(true);
-        CallShow(std::move(callback), placement, "Reward Call Show", "AdsReward_CallShow", placement);
-    }
-    TrackingManager::TrackEvent("AdsReward_PassedLogic", place, placement);
+    ShowOnScreen(std::move(callback), placement, placement, "Reward Call Show", "AdsReward_CallShow",
+                 "AdsReward_PassedLogic");
 }
 
 // The reward callback stays: the reward may still arrive after the close.
 void RewardView::OnHidden() {
     if (AdManager* manager = adManager.get()) manager->ReseLastShowIntervalInterFromReward();
     status = AsdStatus::None;
-    SetShowingAds(false);
-}
-
-void RewardView::OnDisplayFailed() {
-    TrackingManager::TrackEvent("AdsReward_FailedToDisplay");
-    onAdsClosed = nullptr;
     SetShowingAds(false);
 }
 

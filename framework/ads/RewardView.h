@@ -15,7 +15,6 @@ public:
 
 private:
     void OnHidden();
-    void OnDisplayFailed();
 };
 
 } // namespace framework
