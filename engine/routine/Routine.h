@@ -147,6 +147,8 @@ private:
 };
 
 // Checked once a frame from the next frame on, so it never resumes in the frame it began.
+// GCC 12 destroys non-trivial temporaries of a co_await expression twice: a predicate whose captures own
+// something (a shared_ptr, a string) must be a named local, `WaitUntil ready(...); co_await ready;`.
 class WaitUntil {
 public:
     explicit WaitUntil(std::function<bool()> p) : predicate_(std::move(p)) {}
