@@ -7,6 +7,7 @@ namespace engine {
 void CameraView::Reset() {
     opaque.clear();
     blendedItems.clear();
+    outlines.clear();
     vertices.clear();
     indices.clear();
     batches.clear();

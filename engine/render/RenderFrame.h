@@ -19,6 +19,7 @@ struct DrawItem {
     float distance = 0; // from the camera, for sorting
     int queue = RenderQueue::Geometry;
     int sortingOrder = 0;
+    float extrude = 0; // outlines: how far the shell stands out, in world units
 };
 
 struct DynamicVertex {
@@ -84,6 +85,7 @@ struct CameraView {
     SkyState sky;
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> blendedItems;
+    std::vector<DrawItem> outlines; // shells behind highlighted objects, drawn after the opaque pass
     std::vector<DynamicVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<DynamicBatch> batches;

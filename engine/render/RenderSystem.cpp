@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
 
@@ -55,6 +57,11 @@ void RenderSystem::Register(Light* l) {
     if (std::find(lights_.begin(), lights_.end(), l) == lights_.end()) lights_.push_back(l);
 }
 void RenderSystem::Unregister(Light* l) { std::erase(lights_, l); }
+
+void RenderSystem::Register(Outline* o) {
+    if (std::find(outlines_.begin(), outlines_.end(), o) == outlines_.end()) outlines_.push_back(o);
+}
+void RenderSystem::Unregister(Outline* o) { std::erase(outlines_, o); }
 
 Camera* RenderSystem::mainCamera() const {
     for (Camera* c : cameras_)
@@ -138,6 +145,27 @@ const RenderFrame& RenderSystem::BuildFrame() {
         if (overlayPasses_[i].fn) overlayPasses_[i].fn(frame_.overlay);
     std::erase_if(overlayPasses_, [](const Pass& p) { return !p.fn; });
     return frame_;
+}
+
+void RenderSystem::CollectOutlines(CameraView& view, const CameraContext& ctx, int mask) {
+    for (Outline* o : outlines_) {
+        if (o->outlineWidth <= 0 || o->outlineColor.a <= 0) continue;
+        for (const Ref<MeshRenderer>& ref : o->renderers()) {
+            MeshRenderer* r = ref.get();
+            // Only what this camera drew: the renderer marked itself visible while collecting.
+            if (!r || r->registryIndex_ < 0 || !r->mesh() || r->visibleFrame_ != framesBuilt_) continue;
+            if (!(mask & (1 << (r->gameObject()->layer & 31)))) continue;
+            const Matrix4x4& m = r->worldMatrix();
+            const Vector3 centre = Vector3(m[3]);
+            const float distance = std::max(0.01f, glm::dot(centre - ctx.position, ctx.forward));
+            DrawItem item{r->mesh().get(), DefaultMaterials::Lit().get(), m, o->outlineColor, distance,
+                          RenderQueue::Geometry, 0};
+            // The width in pixels as world units at the object's distance.
+            item.extrude = ctx.orthographic ? o->outlineWidth / ctx.pixelsPerUnit
+                                            : o->outlineWidth * distance / ctx.pixelsPerUnit;
+            view.outlines.push_back(item);
+        }
+    }
 }
 
 namespace {
@@ -240,6 +268,7 @@ void RenderSystem::BuildView(const Camera& camera, CameraView& view) {
         r->Collect(view, ctx);
     }
     for (auto& [id, fn] : viewPasses_) fn(view, ctx);
+    if (!outlines_.empty()) CollectOutlines(view, ctx, mask);
 
     // Grouped by what the GPU state depends on (not the material itself: colours travel per instance).
     std::sort(view.opaque.begin(), view.opaque.end(), [](const DrawItem& a, const DrawItem& b) {

@@ -12,6 +12,7 @@ namespace engine {
 
 class Camera;
 class Light;
+class Outline;
 class Renderer;
 struct CameraContext;
 
@@ -74,12 +75,15 @@ public:
     void Unregister(Camera* c);
     void Register(Light* l);
     void Unregister(Light* l);
+    void Register(Outline* o);
+    void Unregister(Outline* o);
 
 private:
     void Simulate();
     void Render();
     void BuildLighting(LightingState& out);
     void BuildView(const Camera& camera, CameraView& view);
+    void CollectOutlines(CameraView& view, const CameraContext& ctx, int mask);
 
     World& world_;
     std::unique_ptr<RenderBackend> backend_;
@@ -88,6 +92,7 @@ private:
     std::vector<Renderer*> simulated_;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
+    std::vector<Outline*> outlines_;
     std::vector<Camera*> sortedCameras_;
     std::vector<Ref<Renderer>> simScratch_;
     RenderFrame frame_;

@@ -28,6 +28,7 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iUv;
 uniform mat4 uViewProj;
+uniform int uOutline; // 1: a highlight shell pushed out along the normals by iUv.x world units
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -35,10 +36,11 @@ out vec4 vColor;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 w = model * vec4(aPos, 1.0);
-    vWorld = w.xyz;
     // Inverse-transpose of rotation x scale without an inverse: divide by the squared axis scales.
     vec3 s2 = vec3(dot(iModel0.xyz, iModel0.xyz), dot(iModel1.xyz, iModel1.xyz), dot(iModel2.xyz, iModel2.xyz));
     vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-8)));
+    if (uOutline == 1) w.xyz += normalize(vNormal) * iUv.x;
+    vWorld = w.xyz;
     vUv = aUv * iUv.xy + iUv.zw;
     vColor = iColor;
     gl_Position = uViewProj * w;
@@ -236,7 +238,7 @@ struct GlRenderBackend::Impl {
     GLuint flatProgram = 0, skyProgram = 0;
     struct MeshProgram {
         GLuint program = 0;
-        GLint viewProj = -1, tex = -1, lit = -1, hasSun = -1, sunDir = -1, sunColor = -1, ambSky = -1,
+        GLint viewProj = -1, outline = -1, tex = -1, lit = -1, hasSun = -1, sunDir = -1, sunColor = -1, ambSky = -1,
               ambEquator = -1, ambGround = -1, pointPos = -1, pointColor = -1, camPos = -1, fogMode = -1,
               fogColor = -1, fogParams = -1;
         std::uint64_t viewStamp = 0; // the view whose camera and lights are loaded
@@ -279,6 +281,7 @@ struct GlRenderBackend::Impl {
     void DrawView(const RenderFrame& f, const CameraView& v);
     void DrawSky(const CameraView& v);
     void DrawOpaque(const RenderFrame& f, const CameraView& v);
+    void DrawOutlines(const RenderFrame& f, const CameraView& v);
     void DrawBlendedItem(const RenderFrame& f, const CameraView& v, const DrawItem& d, std::size_t instance);
     void DrawOverlay(const OverlayList& o);
 };
@@ -456,7 +459,7 @@ GlRenderBackend::Impl::MeshProgram* GlRenderBackend::Impl::UseMesh(const RenderF
             return nullptr;
         }
         const auto u = [&](const char* n) { return glGetUniformLocation(p.program, n); };
-        p.viewProj = u("uViewProj"), p.tex = u("uTex"), p.lit = u("uLit"), p.hasSun = u("uHasSun");
+        p.viewProj = u("uViewProj"), p.outline = u("uOutline"), p.tex = u("uTex"), p.lit = u("uLit"), p.hasSun = u("uHasSun");
         p.sunDir = u("uSunDir"), p.sunColor = u("uSunColor"), p.ambSky = u("uAmbSky");
         p.ambEquator = u("uAmbEquator"), p.ambGround = u("uAmbGround"), p.pointPos = u("uPointPos");
         p.pointColor = u("uPointColor"), p.camPos = u("uCamPos"), p.fogMode = u("uFogMode");
@@ -541,6 +544,26 @@ void GlRenderBackend::Impl::DrawOpaque(const RenderFrame& f, const CameraView& v
     }
 }
 
+// Each shell shows only its back faces, so the object itself stays in front and a rim shows around it.
+void GlRenderBackend::Impl::DrawOutlines(const RenderFrame& f, const CameraView& v) {
+    if (v.outlines.empty()) return;
+    MeshProgram* p = UseMesh(f, v, false);
+    if (!p) return;
+    glCullFace(GL_FRONT);
+    glUniform1i(p->outline, 1);
+    glUniform1i(p->lit, 0);
+    const std::size_t first = v.opaque.size() + v.blendedItems.size();
+    for (std::size_t i = 0; i < v.outlines.size(); ++i) {
+        GpuMesh& gm = MeshFor(*v.outlines[i].mesh);
+        glBindVertexArray(gm.vao);
+        BindInstanceAttributes(first + i);
+        glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr, 1);
+        ++drawCalls;
+    }
+    glUniform1i(p->outline, 0);
+    glCullFace(GL_BACK);
+}
+
 void GlRenderBackend::Impl::DrawBlendedItem(const RenderFrame& f, const CameraView& v, const DrawItem& d,
                                             std::size_t instance) {
     const Material& mat = *d.material;
@@ -592,6 +615,10 @@ void GlRenderBackend::Impl::DrawView(const RenderFrame& f, const CameraView& v) 
     };
     for (const DrawItem& d : v.opaque) add(d);
     for (const DrawItem& d : v.blendedItems) add(d);
+    for (const DrawItem& d : v.outlines) {
+        add(d);
+        instances.back().uv[0] = d.extrude;
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -603,6 +630,7 @@ void GlRenderBackend::Impl::DrawView(const RenderFrame& f, const CameraView& v) 
         glDepthMask(GL_TRUE);
         glEnable(GL_CULL_FACE);
         DrawOpaque(f, v);
+        DrawOutlines(f, v);
     }
     if (v.sky.draw) DrawSky(v);
 

@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/UiCanvasRenderer.h"
@@ -27,6 +28,7 @@ constexpr Color kButton{0.1f, 0.8f, 0.2f, 1};
 const Rect kButtonRect{170, 810, 200, 90};
 constexpr Color kHealth{0.9f, 0.1f, 0.6f, 1};
 constexpr Color kLine{1, 0.9f, 0.1f, 1};
+constexpr Color kOutline{0.1f, 0.1f, 0.1f, 1};
 
 // The screen size is process-wide: put it back for the tests that follow.
 struct ScreenGuard {
@@ -49,6 +51,9 @@ void BuildFixture() {
     GameObject* cube = CreatePrimitive(PrimitiveType::Cube, "Red Cube");
     cube->GetComponent<MeshRenderer>()->material()->SetColor(Color::red());
     cube->transform()->SetEulerAngles({0, 30, 0});
+    auto* outline = cube->AddComponent<Outline>();
+    outline->outlineColor = kOutline;
+    outline->outlineWidth = 6;
     // A figure beside the cube.
     GameObject* runner = GameObject::Create("Runner");
     runner->transform()->SetPosition({-1.45f, -1.2f, 0});
@@ -149,6 +154,10 @@ TEST(GlRenderTest, DrawsSkyCubeAndButtonIntoAPng) {
     for (int y = 200; y < 480; ++y)
         for (int x = 0; x < 270; ++x) bar += near(shot.GetPixel(x, y), kHealth);
     EXPECT_GT(bar, 100) << "health bar";
+    // The highlight: a dark rim around the cube, just outside its edges.
+    int rim = 0;
+    for (int x = 100; x < 440; ++x) rim += near(shot.GetPixel(x, 560), kOutline) || near(shot.GetPixel(x, 563), kOutline);
+    EXPECT_GT(rim, 50) << "outline";
     int yellow = 0, sparks = 0;
     for (int y = 480; y < 800; ++y)
         for (int x = 270; x < 540; ++x) yellow += near(shot.GetPixel(x, y), kLine);

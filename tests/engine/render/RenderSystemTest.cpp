@@ -1,6 +1,8 @@
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -42,6 +44,7 @@ TEST_F(RenderSystemTest, HeadlessRendersNothingButKeepsTheScene) {
     EXPECT_FALSE(rs.backend().wantsFrames());
     EXPECT_EQ(rs.framesBuilt(), 0u);
     EXPECT_EQ(rs.rendererCount(), 1u);
+    EXPECT_NE(h.world().Get<AudioSystem>().nullBackend(), nullptr); // and no sound card either
 }
 
 TEST_F(RenderSystemTest, CullsByLayerMaskStateAndFrustum) {
@@ -122,4 +125,21 @@ TEST_F(RenderSystemTest, OverlayPassesRunInOrderAndCanBeRemoved) {
     order.clear();
     rs.BuildFrame();
     EXPECT_EQ(order, (std::vector<int>{10}));
+}
+
+TEST_F(RenderSystemTest, OutlinesFollowTheirVisibleMeshes) {
+    GameObject* crate = Cube({0, 0, 0});
+    GameObject* lid = CreatePrimitive(PrimitiveType::Cube, "Lid", crate->transform());
+    lid->transform()->SetLocalPosition({0, 0.6f, 0});
+    auto* outline = crate->AddComponent<Outline>();
+    outline->outlineWidth = 4;
+    EXPECT_EQ(Build().outlines.size(), 2u);
+    const float near = Build().outlines[0].extrude;
+    crate->transform()->SetPosition({0, 0, 20}); // three times as far: three times the world width
+    EXPECT_NEAR(Build().outlines[0].extrude, near * 3, near * 0.05f);
+
+    lid->GetComponent<MeshRenderer>()->SetEnabled(false);
+    EXPECT_EQ(Build().outlines.size(), 1u);
+    outline->SetEnabled(false);
+    EXPECT_TRUE(Build().outlines.empty());
 }
