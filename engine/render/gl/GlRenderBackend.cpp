@@ -280,6 +280,8 @@ struct GlRenderBackend::Impl {
     void BindInstanceAttributes(std::size_t firstInstance);
     void DrawView(const RenderFrame& f, const CameraView& v);
     void DrawSky(const CameraView& v);
+    // Draws `count` instances of the mesh starting at instance `first` of the uploaded buffer.
+    void DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count);
     void DrawOpaque(const RenderFrame& f, const CameraView& v);
     void DrawOutlines(const RenderFrame& f, const CameraView& v);
     void DrawBlendedItem(const RenderFrame& f, const CameraView& v, const DrawItem& d, std::size_t instance);
@@ -516,6 +518,14 @@ void GlRenderBackend::Impl::DrawSky(const CameraView& v) {
     glDepthMask(GL_TRUE);
 }
 
+void GlRenderBackend::Impl::DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count) {
+    GpuMesh& gm = MeshFor(mesh);
+    glBindVertexArray(gm.vao);
+    BindInstanceAttributes(first);
+    glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    ++drawCalls;
+}
+
 // Runs of the same mesh, texture and lighting go out as one instanced draw.
 void GlRenderBackend::Impl::DrawOpaque(const RenderFrame& f, const CameraView& v) {
     const std::vector<DrawItem>& items = v.opaque;
@@ -529,16 +539,12 @@ void GlRenderBackend::Impl::DrawOpaque(const RenderFrame& f, const CameraView& v
                items[j].material->lit() == lit)
             ++j;
         if (MeshProgram* p = UseMesh(f, v, tex != nullptr)) {
-            GpuMesh& gm = MeshFor(*first.mesh);
-            glBindVertexArray(gm.vao);
-            BindInstanceAttributes(i);
             if (tex) {
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, TextureFor(tex));
             }
             glUniform1i(p->lit, lit ? 1 : 0);
-            glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
-            ++drawCalls;
+            DrawInstances(*first.mesh, i, j - i);
         }
         i = j;
     }
@@ -553,13 +559,7 @@ void GlRenderBackend::Impl::DrawOutlines(const RenderFrame& f, const CameraView&
     glUniform1i(p->outline, 1);
     glUniform1i(p->lit, 0);
     const std::size_t first = v.opaque.size() + v.blendedItems.size();
-    for (std::size_t i = 0; i < v.outlines.size(); ++i) {
-        GpuMesh& gm = MeshFor(*v.outlines[i].mesh);
-        glBindVertexArray(gm.vao);
-        BindInstanceAttributes(first + i);
-        glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr, 1);
-        ++drawCalls;
-    }
+    for (std::size_t i = 0; i < v.outlines.size(); ++i) DrawInstances(*v.outlines[i].mesh, first + i, 1);
     glUniform1i(p->outline, 0);
     glCullFace(GL_BACK);
 }
@@ -574,16 +574,12 @@ void GlRenderBackend::Impl::DrawBlendedItem(const RenderFrame& f, const CameraVi
     glEnable(GL_BLEND);
     glBlendFunc(ToGl(mat.srcBlend()), ToGl(mat.dstBlend()));
     glDepthMask(mat.zWrite() ? GL_TRUE : GL_FALSE);
-    GpuMesh& gm = MeshFor(*d.mesh);
-    glBindVertexArray(gm.vao);
-    BindInstanceAttributes(instance);
     if (tex) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureFor(tex));
     }
     glUniform1i(p->lit, mat.lit() ? 1 : 0);
-    glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr, 1);
-    ++drawCalls;
+    DrawInstances(*d.mesh, instance, 1);
 }
 
 void GlRenderBackend::Impl::DrawView(const RenderFrame& f, const CameraView& v) {
