@@ -18,8 +18,9 @@ void Templates::Register(std::string name, Builder builder) { Library()[std::mov
 
 bool Templates::Has(std::string_view name) { return Library().find(name) != Library().end(); }
 
-GameObject* Instantiate(std::string_view templateName, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+namespace {
+// The template's root built under `parent`; `place` positions it before anything wakes.
+template <class Place> GameObject* Build(std::string_view templateName, Transform* parent, Place&& place) {
     auto it = Library().find(templateName);
     if (it == Library().end()) {
         Debug::LogError("The template '{0}' you want to instantiate is null.", templateName);
@@ -29,23 +30,20 @@ GameObject* Instantiate(std::string_view templateName, const Vector3& position, 
     w.BeginBuild();
     GameObject* root = GameObject::Create(std::string(templateName) + "(Clone)", parent);
     it->second(*root);
-    root->transform()->SetPositionAndRotation(position, rotation);
+    place(*root);
     w.EndBuild({root});
     return root;
 }
+} // namespace
+
+GameObject* Instantiate(std::string_view templateName, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    return Build(templateName, parent,
+                 [&](GameObject& root) { root.transform()->SetPositionAndRotation(position, rotation); });
+}
 
 GameObject* Instantiate(std::string_view templateName, Transform* parent) {
-    auto it = Library().find(templateName);
-    if (it == Library().end()) {
-        Debug::LogError("The template '{0}' you want to instantiate is null.", templateName);
-        return nullptr;
-    }
-    World& w = World::Current();
-    w.BeginBuild();
-    GameObject* root = GameObject::Create(std::string(templateName) + "(Clone)", parent);
-    it->second(*root);
-    w.EndBuild({root});
-    return root;
+    return Build(templateName, parent, [](GameObject&) {});
 }
 
 } // namespace engine
