@@ -1,4 +1,4 @@
-// Engine core costs: a frame of many updating components, template churn, Ref checks.
+// Engine core costs: a frame of many updating components, template churn, Ref checks, delayed calls.
 #include "engine/testing/Harness.h"
 
 #include <benchmark/benchmark.h>
@@ -44,6 +44,21 @@ void BM_RefCheck(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RefCheck);
+
+// A thousand calls waiting and one falling due every frame.
+void BM_FrameWithPendingDelayedCalls(benchmark::State& state) {
+    engine::testing::Harness h;
+    GameObject* owner = GameObject::Create("Owner");
+    for (int i = 0; i < 1000; ++i) DelayedCall::After(owner, 1e6f, [] {});
+    int ran = 0;
+    h.Step(2);
+    for (auto _ : state) {
+        DelayedCall::After(owner, 0.f, [&ran] { ++ran; });
+        h.Step();
+    }
+    benchmark::DoNotOptimize(ran);
+}
+BENCHMARK(BM_FrameWithPendingDelayedCalls)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

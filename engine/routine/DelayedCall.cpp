@@ -54,25 +54,28 @@ bool DelayedCalls::OwnerLive(const Object* o) {
 void DelayedCalls::Run() {
     if (calls_.empty()) return;
     const double game = Time::timeAsDouble(), real = Time::unscaledTimeAsDouble();
-    // Due calls in due order; calls added while running wait for a later frame.
-    std::vector<std::size_t> due;
-    for (std::size_t i = 0; i < calls_.size(); ++i) {
-        const Call& c = calls_[i];
-        if (c.fn && (c.realtime ? real : game) >= c.due) due.push_back(i);
+    // Due calls in due order; calls added while running wait for a later frame. The scratch list is taken
+    // for the run, so a call that reaches back in finds it empty, and handed back to keep its room.
+    std::vector<Ready> ready = std::move(ready_);
+    ready.clear();
+    for (Call& c : calls_) {
+        if (c.fn && (c.realtime ? real : game) >= c.due) {
+            ready.push_back({c.due, c.owner, c.owned, std::move(c.fn)});
+            c.fn = nullptr;
+        }
     }
-    std::stable_sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) { return calls_[a].due < calls_[b].due; });
-    std::vector<std::pair<Ref<Object>, std::function<void()>>> toRun;
-    std::vector<bool> owned;
-    for (std::size_t i : due) {
-        toRun.emplace_back(calls_[i].owner, std::move(calls_[i].fn));
-        owned.push_back(calls_[i].owned);
-        calls_[i].fn = nullptr;
+    std::erase_if(calls_, [](const Call& c) { return !c.fn; }); // the ready and the killed
+    if (ready.empty()) {
+        ready_ = std::move(ready);
+        return;
     }
-    std::erase_if(calls_, [](const Call& c) { return !c.fn; });
-    for (std::size_t i = 0; i < toRun.size(); ++i) {
-        if (owned[i] && !OwnerLive(toRun[i].first.get())) continue;
-        if (toRun[i].second) toRun[i].second();
+    std::stable_sort(ready.begin(), ready.end(), [](const Ready& a, const Ready& b) { return a.due < b.due; });
+    for (Ready& r : ready) {
+        if (r.owned && !OwnerLive(r.owner.get())) continue;
+        if (r.fn) r.fn();
     }
+    ready.clear();
+    ready_ = std::move(ready);
 }
 
 } // namespace engine

@@ -42,9 +42,16 @@ private:
         bool realtime;
         std::function<void()> fn;
     };
+    struct Ready {
+        double due;
+        Ref<Object> owner;
+        bool owned;
+        std::function<void()> fn;
+    };
     static bool OwnerLive(const Object* o);
     World& world_;
     std::vector<Call> calls_;
+    std::vector<Ready> ready_; // scratch for Run
     int nextId_ = 1;
 };
 
