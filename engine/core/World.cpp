@@ -19,8 +19,8 @@ World::World(WorldOptions options) : options_(std::move(options)) {
     clock_ = options_.clock ? std::move(options_.clock) : std::make_unique<FixedStepClock>();
     targetFrameRate = options_.targetFrameRate;
     time_.fixedDeltaTime = options_.fixedDeltaTime;
-    routines_ = std::make_unique<RoutineScheduler>(*this);
-    delayed_ = std::make_unique<DelayedCalls>(*this);
+    routines_ = std::make_unique<RoutineScheduler>();
+    delayed_ = std::make_unique<DelayedCalls>();
     Random::ClearScript();
     Random::InitState(options_.seed);
     MainThreadQueue::Clear();

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-class World;
-
 struct DelayedCallHandle {
     int id = 0;
     explicit operator bool() const { return id != 0; }
@@ -25,7 +23,7 @@ public:
 
 class DelayedCalls {
 public:
-    explicit DelayedCalls(World& world) : world_(world) {}
+    DelayedCalls() = default;
     DelayedCallHandle Add(Object* owner, double delay, std::function<void()> fn, bool realtime);
     void Kill(int id);
     void KillAll(const Object* owner);
@@ -49,7 +47,6 @@ private:
         std::function<void()> fn;
     };
     static bool OwnerLive(const Object* o);
-    World& world_;
     std::vector<Call> calls_;
     std::vector<Ready> ready_; // scratch for Run
     int nextId_ = 1;

@@ -2,7 +2,6 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 
 #include <algorithm>
 

@@ -8,7 +8,6 @@
 namespace engine {
 
 class MonoBehaviour;
-class World;
 
 struct RoutineState {
     IEnumerator::Handle handle;
@@ -24,7 +23,7 @@ struct RoutineState {
 // rendering, fixed-update waits after each fixed step.
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(World& world) : world_(world) {}
+    RoutineScheduler() = default;
     ~RoutineScheduler();
 
     Coroutine Start(MonoBehaviour* owner, IEnumerator routine);
@@ -43,7 +42,6 @@ private:
     bool Ready(const RoutineState& s) const;
     void Compact();
 
-    World& world_;
     std::vector<std::shared_ptr<RoutineState>> states_;
     bool dirty_ = false;
 };
