@@ -104,32 +104,25 @@ void RoutineScheduler::ResumeFrame() {
     Compact();
 }
 
-void RoutineScheduler::ResumeEndOfFrame() {
+void RoutineScheduler::ResumeWaiting(WaitRequest::Kind kind) {
     const std::size_t n = states_.size();
     for (std::size_t i = 0; i < n; ++i) {
         std::shared_ptr<RoutineState> s = states_[i];
-        if (s->done || s->running || s->wait.kind != WaitRequest::Kind::EndOfFrame) continue;
+        if (s->done || s->running || s->wait.kind != kind) continue;
         if (!s->owner) {
             Stop(s);
             continue;
         }
         Resume(s);
     }
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeWaiting(WaitRequest::Kind::EndOfFrame);
     Compact();
 }
 
-void RoutineScheduler::ResumeFixed() {
-    const std::size_t n = states_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        std::shared_ptr<RoutineState> s = states_[i];
-        if (s->done || s->running || s->wait.kind != WaitRequest::Kind::FixedUpdate) continue;
-        if (!s->owner) {
-            Stop(s);
-            continue;
-        }
-        Resume(s);
-    }
-}
+void RoutineScheduler::ResumeFixed() { ResumeWaiting(WaitRequest::Kind::FixedUpdate); }
 
 void RoutineScheduler::Compact() {
     if (!dirty_) return;

@@ -38,6 +38,8 @@ public:
 
 private:
     void Resume(const std::shared_ptr<RoutineState>& s);
+    // Resumes the routines waiting for `kind` (end of frame, fixed step), from before this pass.
+    void ResumeWaiting(WaitRequest::Kind kind);
     void Finalize(RoutineState& s);
     bool Ready(const RoutineState& s) const;
     void Compact();
