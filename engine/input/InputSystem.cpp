@@ -74,8 +74,7 @@ void InputSystem::Gather() {
     carried_.clear();
     queue_.clear();
     // Once an event of a key, button or finger waits for the next frame, its later events wait too.
-    static std::vector<long> blocked;
-    blocked.clear();
+    blocked_.clear();
     for (const InputEvent& e : applying_) {
         long entity = -1;
         switch (e.type) {
@@ -95,10 +94,10 @@ void InputSystem::Gather() {
             break;
         }
         const bool isBlocked =
-            entity >= 0 && std::find(blocked.begin(), blocked.end(), entity) != blocked.end();
+            entity >= 0 && std::find(blocked_.begin(), blocked_.end(), entity) != blocked_.end();
         if (isBlocked || !Apply(e)) {
             carried_.push_back(e);
-            if (entity >= 0 && !isBlocked) blocked.push_back(entity);
+            if (entity >= 0 && !isBlocked) blocked_.push_back(entity);
         }
     }
 

@@ -82,6 +82,7 @@ private:
 
     World& world_;
     std::vector<InputEvent> queue_, carried_, applying_;
+    std::vector<long> blocked_; // Gather's scratch: keys, buttons and fingers whose events wait
     std::unique_ptr<ScriptedInput> scripted_;
     std::unique_ptr<WindowInput> window_;
 
