@@ -69,7 +69,8 @@ void DelayedCalls::Run() {
         ready_ = std::move(ready);
         return;
     }
-    std::stable_sort(ready.begin(), ready.end(), [](const Ready& a, const Ready& b) { return a.due < b.due; });
+    std::stable_sort(ready.begin(), ready.end(),
+                     [](const Ready& a, const Ready& b) { return a.due < b.due; });
     for (Ready& r : ready) {
         if (r.owned && !OwnerLive(r.owner.get())) continue;
         if (r.fn) r.fn();
