@@ -56,10 +56,8 @@ FastPool::FastPool(FastPool&& o)
     : IsValid(o.IsValid), sourceTemplate(std::move(o.sourceTemplate)), Capacity(o.Capacity),
       PreloadCount(o.PreloadCount), NotificationType(o.NotificationType), WarmOnLoad(o.WarmOnLoad),
       ParentOnCache(o.ParentOnCache), useCustomID(o.useCustomID), customID(o.customID), id_(o.id_),
-      cached_internal(o.cached_internal), cache(std::move(o.cache)), parentTransform(o.parentTransform),
-      sceneSource(o.sceneSource) {
+      cache(std::move(o.cache)), parentTransform(o.parentTransform), sceneSource(o.sceneSource) {
     o.cache.clear();
-    o.cached_internal = 0;
 }
 
 int FastPool::TemplateID(std::string_view templateName) {
@@ -78,7 +76,6 @@ bool FastPool::Init(engine::Transform* rootTransform) {
         IsValid = false;
         return false;
     }
-    cached_internal = 0;
     cache.reserve(static_cast<std::size_t>(std::max(PreloadCount, 0)));
     parentTransform = rootTransform;
     id_ = useCustomID ? customID : TemplateID(sourceTemplate);
@@ -117,7 +114,6 @@ engine::GameObject* FastPool::FastInstantiate(const engine::Vector3& position,
     while (!cache.empty()) {
         engine::GameObject* go = cache.back().get();
         cache.pop_back();
-        --cached_internal;
         if (Gone(go)) {
             engine::Debug::LogWarning("The pool of {0} holds an empty entry: cached instances must not be "
                                       "destroyed by hand.",
@@ -157,7 +153,6 @@ void FastPool::FastDestroy(engine::GameObject* sceneObject) {
         return;
     }
     cache.emplace_back(sceneObject);
-    ++cached_internal;
     MarkCached(sceneObject, true);
     if (ParentOnCache)
         if (engine::Transform* root = parentTransform.get()) sceneObject->transform()->SetParent(root, false);
@@ -176,7 +171,6 @@ void FastPool::ClearCache() {
         cache.pop_back();
         if (go) Uncache(go);
     }
-    cached_internal = 0;
 }
 
 engine::IEnumerator FastPool::CoClearCache() {
@@ -188,7 +182,6 @@ engine::IEnumerator FastPool::CoClearCache() {
         cache.pop_back();
         if (go) Uncache(go);
     }
-    if (!alive.expired()) cached_internal = 0;
 }
 
 void FastPool::Notify(engine::GameObject* go, bool instantiated) const {

@@ -86,7 +86,6 @@ private:
     void Uncache(engine::GameObject* go);
 
     int id_ = 0;
-    int cached_internal = 0;
     std::vector<engine::Ref<engine::GameObject>> cache; // newest last
     engine::Ref<engine::Transform> parentTransform;
     // Inactive holder under the root: new instances are built below it, so they wake only when handed out.
