@@ -30,6 +30,7 @@ InputSystem::InputSystem(World& world)
 }
 
 InputSystem::~InputSystem() {
+    world_.RemoveHook(gatherHook_);
     for (InputAction* a : actions_)
         if (a) a->system_ = nullptr;
 }

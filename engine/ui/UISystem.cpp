@@ -113,7 +113,10 @@ UISystem::UISystem(World& world) : world_(world) {
     lateHook_ = world_.AddHook(FramePhase::PostLateUpdate, kLayoutOrder, [this] { PostLateUpdate(); });
 }
 
-UISystem::~UISystem() = default;
+UISystem::~UISystem() {
+    world_.RemoveHook(earlyHook_);
+    world_.RemoveHook(lateHook_);
+}
 
 UISystem* UISystem::Find() {
     World* w = World::TryCurrent();
