@@ -105,7 +105,6 @@ private:
     dtObstacleAvoidanceQuery* avoidance_ = nullptr;
     std::vector<dtPolyRef> pathScratch_;
     std::vector<Vector3> nextPositions_;
-    std::vector<int> neighbours_;
     friend class NavMeshAgent;
 };
 
