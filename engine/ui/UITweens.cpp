@@ -26,96 +26,105 @@ Vector2 Snap(Vector2 v, bool snapping) {
     return snapping ? glm::round(v) : v;
 }
 
+// A tween on `obj` that reads and writes it through a weak handle: its target may be changed or cleared
+// later (SetTarget), and the tween must still never touch the object once it is destroyed.
+template <class T, class V, class Get, class Set>
+Tweener Drive(T* obj, const char* what, Get get, Set set, V endValue, float duration) {
+    if (Missing(obj, what)) return {};
+    const Ref<T> ref(obj);
+    return DOTween::To(
+               [ref, get]() -> V {
+                   T* o = ref.get();
+                   return o ? get(*o) : V{};
+               },
+               [ref, set](V v) {
+                   if (T* o = ref.get()) set(*o, v);
+               },
+               endValue, duration)
+        .SetTarget(obj);
+}
+
 } // namespace
 
 Tweener DOFade(CanvasGroup* group, float endAlpha, float duration) {
-    if (Missing(group, "DOFade")) return {};
-    return DOTween::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, endAlpha,
-                       duration)
-        .SetTarget(group);
+    return Drive(
+        group, "DOFade", [](CanvasGroup& g) { return g.alpha(); },
+        [](CanvasGroup& g, float a) { g.SetAlpha(a); }, endAlpha, duration);
 }
 
 Tweener DOFade(Graphic* graphic, float endAlpha, float duration) {
     if (Missing(graphic, "DOFade")) return {};
-    return DOTween::ToAlpha([graphic] { return graphic->color(); },
-                            [graphic](Color c) { graphic->SetColor(c); }, endAlpha, duration)
+    const Ref<Graphic> ref(graphic);
+    return DOTween::ToAlpha([ref] { return ref ? ref->color() : Color{}; },
+                            [ref](Color c) {
+                                if (ref) ref->SetColor(c);
+                            },
+                            endAlpha, duration)
         .SetTarget(graphic);
 }
 
 Tweener DOColor(Graphic* graphic, const Color& endValue, float duration) {
-    if (Missing(graphic, "DOColor")) return {};
-    return DOTween::To([graphic] { return graphic->color(); }, [graphic](Color c) { graphic->SetColor(c); },
-                       endValue, duration)
-        .SetTarget(graphic);
+    return Drive(
+        graphic, "DOColor", [](Graphic& g) { return g.color(); }, [](Graphic& g, Color c) { g.SetColor(c); },
+        endValue, duration);
 }
 
 Tweener DOFillAmount(Image* image, float endValue, float duration) {
-    if (Missing(image, "DOFillAmount")) return {};
-    return DOTween::To([image] { return image->fillAmount(); }, [image](float v) { image->SetFillAmount(v); },
-                       Mathf::Clamp01(endValue), duration)
-        .SetTarget(image);
+    return Drive(
+        image, "DOFillAmount", [](Image& i) { return i.fillAmount(); },
+        [](Image& i, float v) { i.SetFillAmount(v); }, Mathf::Clamp01(endValue), duration);
 }
 
 Tweener DOAnchorPos(RectTransform* rect, const Vector2& endValue, float duration, bool snapping) {
-    if (Missing(rect, "DOAnchorPos")) return {};
-    return DOTween::To([rect] { return rect->anchoredPosition(); },
-                       [rect, snapping](Vector2 v) { rect->SetAnchoredPosition(Snap(v, snapping)); },
-                       endValue, duration)
-        .SetTarget(rect);
+    return Drive(
+        rect, "DOAnchorPos", [](RectTransform& r) { return r.anchoredPosition(); },
+        [snapping](RectTransform& r, Vector2 v) { r.SetAnchoredPosition(Snap(v, snapping)); }, endValue,
+        duration);
 }
 
 Tweener DOAnchorPosX(RectTransform* rect, float endValue, float duration, bool snapping) {
-    if (Missing(rect, "DOAnchorPosX")) return {};
-    return DOTween::To([rect] { return rect->anchoredPosition().x; },
-                       [rect, snapping](float x) {
-                           rect->SetAnchoredPosition({Snap(x, snapping), rect->anchoredPosition().y});
-                       },
-                       endValue, duration)
-        .SetTarget(rect);
+    return Drive(
+        rect, "DOAnchorPosX", [](RectTransform& r) { return r.anchoredPosition().x; },
+        [snapping](RectTransform& r, float x) {
+            r.SetAnchoredPosition({Snap(x, snapping), r.anchoredPosition().y});
+        },
+        endValue, duration);
 }
 
 Tweener DOAnchorPosY(RectTransform* rect, float endValue, float duration, bool snapping) {
-    if (Missing(rect, "DOAnchorPosY")) return {};
-    return DOTween::To([rect] { return rect->anchoredPosition().y; },
-                       [rect, snapping](float y) {
-                           rect->SetAnchoredPosition({rect->anchoredPosition().x, Snap(y, snapping)});
-                       },
-                       endValue, duration)
-        .SetTarget(rect);
+    return Drive(
+        rect, "DOAnchorPosY", [](RectTransform& r) { return r.anchoredPosition().y; },
+        [snapping](RectTransform& r, float y) {
+            r.SetAnchoredPosition({r.anchoredPosition().x, Snap(y, snapping)});
+        },
+        endValue, duration);
 }
 
 Tweener DOSizeDelta(RectTransform* rect, const Vector2& endValue, float duration, bool snapping) {
-    if (Missing(rect, "DOSizeDelta")) return {};
-    return DOTween::To([rect] { return rect->sizeDelta(); },
-                       [rect, snapping](Vector2 v) { rect->SetSizeDelta(Snap(v, snapping)); }, endValue,
-                       duration)
-        .SetTarget(rect);
+    return Drive(
+        rect, "DOSizeDelta", [](RectTransform& r) { return r.sizeDelta(); },
+        [snapping](RectTransform& r, Vector2 v) { r.SetSizeDelta(Snap(v, snapping)); }, endValue, duration);
 }
 
 Tweener DONormalizedPos(ScrollRect* scroll, const Vector2& endValue, float duration, bool snapping) {
-    if (Missing(scroll, "DONormalizedPos")) return {};
-    return DOTween::To([scroll] { return scroll->normalizedPosition(); },
-                       [scroll, snapping](Vector2 v) { scroll->SetNormalizedPosition(Snap(v, snapping)); },
-                       endValue, duration)
-        .SetTarget(scroll);
+    return Drive(
+        scroll, "DONormalizedPos", [](ScrollRect& s) { return s.normalizedPosition(); },
+        [snapping](ScrollRect& s, Vector2 v) { s.SetNormalizedPosition(Snap(v, snapping)); }, endValue,
+        duration);
 }
 
 Tweener DOHorizontalNormalizedPos(ScrollRect* scroll, float endValue, float duration, bool snapping) {
-    if (Missing(scroll, "DOHorizontalNormalizedPos")) return {};
-    return DOTween::To(
-               [scroll] { return scroll->horizontalNormalizedPosition(); },
-               [scroll, snapping](float v) { scroll->SetHorizontalNormalizedPosition(Snap(v, snapping)); },
-               endValue, duration)
-        .SetTarget(scroll);
+    return Drive(
+        scroll, "DOHorizontalNormalizedPos", [](ScrollRect& s) { return s.horizontalNormalizedPosition(); },
+        [snapping](ScrollRect& s, float v) { s.SetHorizontalNormalizedPosition(Snap(v, snapping)); },
+        endValue, duration);
 }
 
 Tweener DOVerticalNormalizedPos(ScrollRect* scroll, float endValue, float duration, bool snapping) {
-    if (Missing(scroll, "DOVerticalNormalizedPos")) return {};
-    return DOTween::To(
-               [scroll] { return scroll->verticalNormalizedPosition(); },
-               [scroll, snapping](float v) { scroll->SetVerticalNormalizedPosition(Snap(v, snapping)); },
-               endValue, duration)
-        .SetTarget(scroll);
+    return Drive(
+        scroll, "DOVerticalNormalizedPos", [](ScrollRect& s) { return s.verticalNormalizedPosition(); },
+        [snapping](ScrollRect& s, float v) { s.SetVerticalNormalizedPosition(Snap(v, snapping)); }, endValue,
+        duration);
 }
 
 } // namespace engine

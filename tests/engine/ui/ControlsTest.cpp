@@ -120,6 +120,15 @@ TEST_F(Controls, TweenShortcutsMoveTheirTargets) {
     Object::Destroy(img->gameObject());
     h.StepSeconds(1.2);
     EXPECT_FALSE(h.Logged("", LogLevel::Error));
+
+    // Also once the tween no longer targets what it moves: it never touches the destroyed object.
+    Image* other = Box("Other", root(), {0, 0}, {10, 10});
+    DOAnchorPosX(RT(other), 50.f, 1.f).SetTarget(nullptr);
+    DOColor(other, Color::red(), 1.f).SetTarget(root());
+    h.Step();
+    Object::Destroy(other->gameObject());
+    h.StepSeconds(1.2);
+    EXPECT_FALSE(h.Logged("", LogLevel::Error));
 }
 
 } // namespace
