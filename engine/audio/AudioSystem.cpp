@@ -76,7 +76,11 @@ AudioSystem::VoiceId AudioSystem::Start(AudioSource& source, std::shared_ptr<con
     v.gain = GainOf(v, source);
     backend_->StartVoice({v.id, v.clip, static_cast<float>(v.position), v.gain, v.pitch, v.loop});
     if (paused_ || v.paused) backend_->SetPaused(v.id, true);
-    if (oneShot) ++source.oneShots_;
+    if (oneShot) {
+        ++source.oneShots_;
+        if (recentOneShots_.size() == kRecentOneShots) recentOneShots_.pop_front();
+        recentOneShots_.push_back({v.clip ? v.clip->name() : std::string{}, world_.time().frameCount});
+    }
     voices_.push_back(std::move(v));
     WarnAboutListeners();
     return voices_.back().id;

@@ -3,7 +3,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
+#include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -36,6 +38,14 @@ public:
     void SetPaused(bool p);
     int activeListeners() const { return listeners_; }
     std::size_t voiceCount() const { return voices_.size(); }
+
+    // The latest one-shots started (clip name and frame), oldest first, for state dumps.
+    struct OneShotRecord {
+        std::string clip;
+        int frame = 0;
+    };
+    static constexpr std::size_t kRecentOneShots = 32;
+    const std::deque<OneShotRecord>& recentOneShots() const { return recentOneShots_; }
 
     // --- for AudioSource and AudioListener ---
     VoiceId Start(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale, bool oneShot,
@@ -75,6 +85,7 @@ private:
     int hook_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Voice> voices_;
+    std::deque<OneShotRecord> recentOneShots_;
     VoiceId nextId_ = 1;
     int listeners_ = 0;
     int listenerWarning_ = 0;

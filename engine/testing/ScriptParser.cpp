@@ -237,7 +237,7 @@ bool ScriptParser::ParseFile(const std::string& path, Script& out, ScriptError& 
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in) {
+    if (!in.is_open()) {
         error = {0, "cannot read the script"};
         return false;
     }

@@ -61,6 +61,7 @@ void SimulatedAnalyticsService::SetUserProperty(const std::string& name, const s
     r.kind = AnalyticsRecord::Kind::UserProperty;
     r.name = name;
     r.value = value;
+    userProperties_[name] = value;
     Append(std::move(r));
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -34,6 +35,8 @@ public:
 
     // The latest records, oldest first.
     const std::deque<AnalyticsRecord>& recent() const { return recent_; }
+    // The last value set for each user property, by name.
+    const std::map<std::string, std::string>& userProperties() const { return userProperties_; }
     // "" without a data directory.
     const std::string& logPath() const { return path_; }
 
@@ -45,6 +48,7 @@ private:
     std::FILE* file_ = nullptr;
     bool fileFailed_ = false;
     std::deque<AnalyticsRecord> recent_;
+    std::map<std::string, std::string> userProperties_;
     ServiceDelivery delivery_;
 };
 

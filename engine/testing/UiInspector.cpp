@@ -1,0 +1,146 @@
+#include "engine/testing/UiInspector.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/testing/UiPath.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UISystem.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::testing {
+namespace {
+
+bool IsUnder(const GameObject* go, const GameObject* ancestor) {
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == ancestor) return true;
+    return false;
+}
+
+bool HandlesPointers(const Component* c) {
+    return dynamic_cast<const IPointerDownHandler*>(c) || dynamic_cast<const IPointerUpHandler*>(c) ||
+           dynamic_cast<const IPointerClickHandler*>(c) || dynamic_cast<const IBeginDragHandler*>(c) ||
+           dynamic_cast<const IDragHandler*>(c);
+}
+
+std::string Quote(const GameObject* go) { return "'" + UiPath::Of(go) + "'"; }
+
+} // namespace
+
+const char* UiInspector::KindOf(const GameObject* go) {
+    const char* kind = nullptr;
+    for (const auto& c : go->components()) {
+        if (c->IsDestroyRequested()) continue;
+        if (dynamic_cast<const Button*>(c.get())) return "button";
+        if (dynamic_cast<const Toggle*>(c.get())) return "toggle";
+        if (dynamic_cast<const ScrollRect*>(c.get())) return "scroll-view";
+        if (!kind && HandlesPointers(c.get())) kind = "pointer-area";
+    }
+    return kind;
+}
+
+bool UiInspector::Visible(const GameObject* go, std::string* why) {
+    auto fail = [&](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    if (!go->activeInHierarchy()) return fail(Quote(go) + " is not active");
+    if (!dynamic_cast<const RectTransform*>(go->transform())) return fail(Quote(go) + " is not a UI object");
+    bool onCanvas = false;
+    for (const Transform* t = go->transform(); t; t = t->parent()) {
+        for (const Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
+            if (!c->enabled()) return fail(Quote(go) + " is on a canvas that is not drawn (" + Quote(t->gameObject()) + ")");
+            onCanvas = true;
+        }
+    }
+    if (!onCanvas) return fail(Quote(go) + " is not on a canvas");
+    if (CanvasGroup::EffectiveAlpha(go) <= 0.f) return fail(Quote(go) + " is under a canvas group at alpha 0");
+    return true;
+}
+
+bool UiInspector::Interactable(const GameObject* go) {
+    bool any = false;
+    for (const auto& c : go->components()) {
+        if (c->IsDestroyRequested()) continue;
+        if (const auto* s = dynamic_cast<const Selectable*>(c.get())) {
+            if (s->IsInteractable()) return true;
+            any = true;
+        } else if (HandlesPointers(c.get())) {
+            const auto* b = dynamic_cast<const Behaviour*>(c.get());
+            if ((!b || b->isActiveAndEnabled()) && CanvasGroup::AllowsInteraction(go)) return true;
+            any = true;
+        }
+    }
+    // A plain graphic passes what it gets to the handlers above it.
+    return !any && CanvasGroup::AllowsInteraction(go);
+}
+
+Rect UiInspector::ScreenRect(const GameObject* go) {
+    const auto* rt = dynamic_cast<const RectTransform*>(go->transform());
+    if (!rt) return {};
+    UISystem::UpdateLayoutIfDirty();
+    return RectTransformUtility::ScreenRect(rt);
+}
+
+Vector2 UiInspector::ReferenceScale() {
+    return {static_cast<float>(Screen::width()) / kReferenceWidth,
+            static_cast<float>(Screen::height()) / kReferenceHeight};
+}
+
+Rect UiInspector::ReferenceRect(const GameObject* go) {
+    const Rect r = ScreenRect(go);
+    const Vector2 s = ReferenceScale();
+    return {r.x / s.x, r.y / s.y, r.width / s.x, r.height / s.y};
+}
+
+bool UiInspector::Reachable(const GameObject* go, Vector2& centre, std::string& why) {
+    if (!Visible(go, &why)) return false;
+    const Rect r = ScreenRect(go);
+    centre = {r.x + r.width / 2, r.y + r.height / 2};
+    if (!Interactable(go)) return why = Quote(go) + " is not interactable", false;
+    if (centre.x < 0 || centre.y < 0 || centre.x >= static_cast<float>(Screen::width()) ||
+        centre.y >= static_cast<float>(Screen::height()))
+        return why = fmt::format("the centre of {} is off the screen", Quote(go)), false;
+    RaycastResult hit;
+    if (!UISystem::Get().RaycastTop(centre, hit))
+        return why = "nothing takes pointers at the centre of " + Quote(go), false;
+    if (!IsUnder(hit.gameObject.get(), go))
+        return why = Quote(go) + " is covered by " + Quote(hit.gameObject.get()), false;
+    return true;
+}
+
+std::vector<UiInspector::Control> UiInspector::Controls() {
+    std::vector<Control> out;
+    World::Current().ForEachGameObject(
+        [&](GameObject* go) {
+            const char* kind = KindOf(go);
+            if (!kind || !Visible(go)) return;
+            Vector2 centre;
+            std::string why;
+            out.push_back({UiPath::Of(go), kind, Reachable(go, centre, why), ReferenceRect(go)});
+        },
+        false);
+    std::sort(out.begin(), out.end(), [](const Control& a, const Control& b) { return a.path < b.path; });
+    return out;
+}
+
+std::string UiInspector::ListUi() {
+    std::string out;
+    for (const Control& c : Controls())
+        out += fmt::format("{}\t{}\t{}\t{},{},{},{}\n", c.path, c.kind, c.on ? "on" : "off", std::lround(c.rect.x),
+                           std::lround(c.rect.y), std::lround(c.rect.width), std::lround(c.rect.height));
+    return out;
+}
+
+} // namespace engine::testing
