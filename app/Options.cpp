@@ -64,7 +64,9 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--data-dir") {
             if (!value(v)) return false;
             o.dataDir = std::string(v);
-        } else {
+        } else if (const int taken = ParseScriptFlag(argc, argv, i, o.scripted, error); taken < 0) {
+            return false;
+        } else if (taken == 0) {
             error = "unknown flag " + std::string(a);
             return false;
         }
@@ -92,7 +94,7 @@ Flags:
   --screenshot FILE save the frame at --seconds S (default 0) as a PNG and exit; the clock then runs in
                     fixed steps, so the same seed gives the same picture (under Xvfb: xvfb-run -a ninefold ...)
   --help            this text
-
+)" + ScriptHelpText() + R"(
 Controls (the keyboard and mouse stand in for touches):
   W A S D / arrows  the on-screen stick (move)
   mouse drag        look / turn the camera (drag on the free screen area)

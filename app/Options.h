@@ -1,4 +1,6 @@
 #pragma once
+#include "app/ScriptOptions.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,6 +18,7 @@ struct Options {
     std::string dataDir;
     std::string screenshot; // with a window: save the frame at --seconds (default 0) here and exit
     int windowWidth = 540, windowHeight = 960;
+    ScriptOptions scripted;
 };
 
 // Fills `out` from the command line; false with a message for a bad flag or value.

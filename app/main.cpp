@@ -1,5 +1,6 @@
 // ninefold: the game, in a window or headless.
 #include "app/Options.h"
+#include "app/ScriptSession.h"
 #include "engine/Engine.h"
 #include "engine/core/GameSetup.h"
 #include "engine/render/window/Desktop.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;
     }
+    app::ScriptSession session(opt);
+    if (!session.Prepare()) return app::ScriptSession::kExitScriptError; // before the data directory is touched
 
     std::error_code ec;
     std::filesystem::create_directories(opt.dataDir, ec);
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
     if (realtime) wo.clock = std::make_unique<RealClock>(true);
     else wo.clock = std::make_unique<FixedStepClock>();
     World world(std::move(wo));
+    session.Begin(world);
     GameSetup::RunAll(world);
 
     if (!opt.scene.empty() && SceneManager::BuildIndexOf(opt.scene) < 0) {
@@ -80,6 +84,7 @@ int main(int argc, char** argv) {
         if (opt.frames >= 0 && world.time().frameCount >= opt.frames) break;
         // With a screenshot the capture ends the run, on the frame that reaches --seconds.
         if (!screenshot && opt.seconds >= 0 && world.time().unscaledTime >= opt.seconds) break;
+        if (session.Done()) break;
         world.Frame();
     }
     if (screenshot && !shotTaken) {
@@ -88,6 +93,7 @@ int main(int argc, char** argv) {
     }
     world.SendFocus(false);
     world.SendQuit();
+    status = session.Finish(world, status);
     desktop.reset();
     return status;
 }

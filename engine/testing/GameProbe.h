@@ -1,6 +1,4 @@
 #pragma once
-#include "engine/input/KeyCode.h"
-
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,8 +35,8 @@ struct StickTarget {
 };
 
 // What scripts and dumps need from the game that the engine cannot see (its managers live above it). The
-// game binary fills in what it has; a reader left empty shows as null in a dump, and a missing stick or
-// key map makes those actions fail or fall back as documented.
+// game binary fills in what it has; a reader left empty shows as null in a dump, and without a stick the
+// `stick` action fails.
 struct GameProbe {
     std::function<std::string()> gameType;
     std::function<std::int64_t()> gold, cups;
@@ -51,8 +49,6 @@ struct GameProbe {
     std::function<StickTarget(std::string& why)> stick;
     // Texts that must never appear in a dump (ad unit ids, SDK and app keys, push tokens).
     std::function<std::vector<std::string>()> secrets;
-    // The window's key map; without one, keys go to the input module's window source.
-    std::function<void(KeyCode key, bool down)> key;
 };
 
 } // namespace engine::testing

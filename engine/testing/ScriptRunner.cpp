@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/WindowInput.h"
+#include "engine/render/window/DesktopInput.h"
 #include "engine/services/Services.h"
 #include "engine/services/ads/SimulatedAdsService.h"
 #include "engine/services/network/SimulatedNetworkService.h"
@@ -34,9 +35,11 @@ ScriptRunner::ScriptRunner(World& world, Script script, GameProbe probe)
     hook_ = world_.AddHook(FramePhase::EarlyUpdate, kHookOrder, [this] { Advance(); });
 }
 
-ScriptRunner::~ScriptRunner() { world_.RemoveHook(hook_); }
+ScriptRunner::~ScriptRunner() {
+    if (World::TryCurrent() == &world_) world_.RemoveHook(hook_); // a World that is gone took its hooks along
+}
 
-bool ScriptRunner::finished() const { return done_ && world_.time().frameCount > doneFrame_; }
+bool ScriptRunner::finished() const { return quit_ || (done_ && world_.time().frameCount > doneFrame_); }
 
 void ScriptRunner::Fail(std::string message) {
     if (failed()) return;
@@ -222,6 +225,7 @@ ScriptRunner::Next ScriptRunner::Instant(const ScriptAction& a) {
     }
     case ScriptOp::Quit:
         world_.RequestQuit();
+        quit_ = true;
         return Next::Now;
     default:
         return Next::Now;
@@ -229,7 +233,7 @@ ScriptRunner::Next ScriptRunner::Instant(const ScriptAction& a) {
 }
 
 void ScriptRunner::Key(KeyCode key, bool down) {
-    if (probe_.key) probe_.key(key, down);
+    if (DesktopInput* map = DesktopInput::Current()) map->Key(key, down);
     else InputSystem::Get().window().OnKey(key, down);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
 #include "engine/testing/GameProbe.h"
 #include "engine/testing/Script.h"
 #include "engine/testing/StateDump.h"
@@ -17,7 +18,8 @@ namespace engine::testing {
 // Each frame, before the devices are read, it carries on with the current action; an action starts in the
 // frame the previous one ended, or in the next one when the previous one's last input still has to land
 // (a release, a key up). Time is the frame clock's unscaled time. Fingers go through the scripted input
-// source and the event system's hit tests, exactly as a player's would; keys go through the window's key map.
+// source and the event system's hit tests, exactly as a player's would; keys go through the window's key map
+// (DesktopInput) when there is one, else straight to the input module's window source.
 //
 // Once the last action has ended, one more frame runs and the script is finished. A failing action stops the
 // script where it is; `quit` asks the World to quit.
@@ -31,7 +33,7 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // Every action has ended and the closing frame has run.
+    // Every action has ended and the closing frame has run (or `quit` ran).
     bool finished() const;
     bool failed() const { return !status_.ok; }
     // Stops the script with an error on the current line (the binary's frame or time limit).
@@ -67,6 +69,7 @@ private:
     std::size_t index_ = 0;
     bool startNextFrame_ = false; // the previous action's last input lands this frame
     bool done_ = false;
+    bool quit_ = false; // finished at once: the quit path ends the run
     int doneFrame_ = 0;
 
     // The current action's progress.

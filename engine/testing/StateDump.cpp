@@ -147,7 +147,7 @@ Json Audio(const GameProbe& probe) {
         out["effectsVolume"] = Number(a.effectsVolume);
         out["sfxSound"] = a.sfxSound ? Number(*a.sfxSound) : Json(nullptr);
     } else {
-        out["music"] = out["musicVolume"] = out["effectsVolume"] = out["sfxSound"] = nullptr;
+        for (const char* key : {"music", "musicVolume", "effectsVolume", "sfxSound"}) out[key] = nullptr;
     }
     Json shots = Json::array();
     if (const AudioSystem* audio = World::Current().Find<AudioSystem>()) {

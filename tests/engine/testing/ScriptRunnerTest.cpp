@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/WindowInput.h"
+#include "engine/render/window/DesktopInput.h"
 #include "engine/routine/DelayedCall.h"
 #include "engine/services/Services.h"
 #include "engine/services/ads/SimulatedAdsService.h"
@@ -132,18 +133,24 @@ TEST_F(ScriptRunnerTest, DragAndStickUseOneFingerFromDownToUp) {
 }
 
 TEST_F(ScriptRunnerTest, KeysGoThroughTheKeyMapAndAreHeld) {
-    std::vector<std::pair<KeyCode, bool>> mapped;
-    probe.key = [&](KeyCode k, bool down) {
-        mapped.emplace_back(k, down);
-        InputSystem::Get().window().OnKey(k, down);
-    };
+    Image* jump = UIFactory::CreateImage("JumpButton", canvas->transform());
+    RT(jump)->SetSizeDelta({200, 200});
+    auto* log = jump->gameObject()->AddComponent<PointerLog>();
+    h.Step();
     int heldFrames = 0;
-    const int hook = h.world().AddHook(FramePhase::PreUpdate, 0, [&] { heldFrames += Input::GetKey(KeyCode::Space); });
-    ASSERT_TRUE(Play("key space 0.5\nkey \"Left Shift\"")) << error();
-    h.world().RemoveHook(hook);
-    EXPECT_EQ(mapped, (std::vector<std::pair<KeyCode, bool>>{
-                          {KeyCode::Space, true}, {KeyCode::Space, false}, {KeyCode::LeftShift, true}, {KeyCode::LeftShift, false}}));
+    h.world().AddHook(FramePhase::PreUpdate, 0, [&] { heldFrames += Input::GetKey(KeyCode::Space); });
+
+    ASSERT_TRUE(Play("key space 0.5")) << error(); // no key map: the key alone
     EXPECT_EQ(heldFrames, 30);
+    EXPECT_TRUE(log->entries.empty());
+
+    DesktopInput keyMap(InputSystem::Get()); // the window's, as the binary makes it headless
+    heldFrames = 0;
+    ASSERT_TRUE(Play("key \"space\" 0.25\nkey w")) << error();
+    EXPECT_EQ(heldFrames, 15);
+    ASSERT_EQ(log->entries.size(), 2u); // held its on-screen button
+    EXPECT_EQ(log->entries[0].what, 'd');
+    EXPECT_EQ(log->entries[1].what, 'u');
 }
 
 TEST_F(ScriptRunnerTest, WaitsForObjectsAndScenesWithTimeouts) {
