@@ -1,6 +1,7 @@
 #include "framework/ads/AdManager.h"
 
 #include "framework/ads/AdManagerAsset.h"
+#include "framework/ads/AdRequestLog.h"
 #include "framework/ads/MediationModule.h"
 #include "framework/core/EventManager.h"
 #include "framework/tracking/TrackingManager.h"
@@ -85,32 +86,33 @@ void AdManager::LoadAd(AdsType adsType) {
 // isFakeOpenApp, while app-open ads are off, or while a full-screen ad is on screen. MREC: always.
 void AdManager::Show(AdsType adsType, std::function<void()> callback, const std::string& placement) {
     if (adsType == AdsType::Rewarded && isFakeReward) {
+        AdRequestLog::Record("Show", adsType, placement, false);
         if (callback) callback();
         return;
     }
-    if (!_adsModule) return;
+    const std::optional<AdsType> shown = GatedFormat(adsType);
+    AdRequestLog::Record("Show", adsType, placement, shown.has_value());
+    if (shown) _adsModule->ShowAds(*shown, std::move(callback), placement);
+}
+
+std::optional<AdsType> AdManager::GatedFormat(AdsType adsType) {
+    if (!_adsModule) return std::nullopt;
     switch (adsType) {
     case AdsType::Banner:
-        if (!isFakeBanner) _adsModule->ShowAds(AdsType::Banner, std::move(callback), placement);
-        return;
+        if (!isFakeBanner) return AdsType::Banner;
+        break;
     case AdsType::Interstitial:
-        if (!isFakeInter && CheckTimeShowInter())
-            _adsModule->ShowAds(AdsType::Interstitial, std::move(callback), placement);
-        return;
-    case AdsType::Rewarded: {
-        const AdsType shown =
-            _adsModule->IsLoaded(AdsType::Rewarded) ? AdsType::Rewarded : AdsType::Interstitial;
-        _adsModule->ShowAds(shown, std::move(callback), placement);
-        return;
-    }
+        if (!isFakeInter && CheckTimeShowInter()) return AdsType::Interstitial;
+        break;
+    case AdsType::Rewarded:
+        return _adsModule->IsLoaded(AdsType::Rewarded) ? AdsType::Rewarded : AdsType::Interstitial;
     case AdsType::AppOpen:
-        if (!isFakeOpenApp && adsConfig.shouldShowAppOpen && !isShowingAds)
-            _adsModule->ShowAds(AdsType::AppOpen, std::move(callback), placement);
-        return;
+        if (!isFakeOpenApp && adsConfig.shouldShowAppOpen && !isShowingAds) return AdsType::AppOpen;
+        break;
     case AdsType::MREC:
-        _adsModule->ShowAds(AdsType::MREC, std::move(callback), placement);
-        return;
+        return AdsType::MREC;
     }
+    return std::nullopt;
 }
 
 void AdManager::ShowRewardedVideo(std::function<void()> complete, std::function<void()> /*skip*/,
@@ -123,14 +125,17 @@ void AdManager::ShowInterstitialAds(const std::string& placement) {
 }
 
 void AdManager::ShowInterNow(const std::string& placement) {
+    AdRequestLog::Record("ShowInterNow", AdsType::Interstitial, placement, _adsModule != nullptr);
     if (_adsModule) _adsModule->ShowAds(AdsType::Interstitial, nullptr, placement);
 }
 
 void AdManager::ShowAdsOpenFirt() {
+    AdRequestLog::Record("ShowAdsOpenFirt", AdsType::AppOpen, "", _adsModule != nullptr);
     if (_adsModule) _adsModule->ShowAds(AdsType::AppOpen, nullptr, "");
 }
 
 void AdManager::Hide(AdsType adsType) {
+    AdRequestLog::Record("Hide", adsType, "", _adsModule != nullptr);
     if (_adsModule) _adsModule->Hide(adsType);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace framework {
@@ -89,6 +90,8 @@ protected:
 
 private:
     void ApplyDevelopmentSwitch();
+    // The format Show hands to the module under the rules, or none.
+    std::optional<AdsType> GatedFormat(AdsType adsType);
 
     std::unique_ptr<IAdsModule> _adsModule;
 };
