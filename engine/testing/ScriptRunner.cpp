@@ -114,7 +114,7 @@ ScriptRunner::Next ScriptRunner::Start(const ScriptAction& a) {
 
 ScriptRunner::Next ScriptRunner::Press(const ScriptAction& a, const GameObject* target, int finger, float radius) {
     std::string why;
-    if (!UiInspector::Reachable(target, from_, why)) return Failure(why);
+    if (!UiInspector::Reachable(target, from_, &why)) return Failure(why);
     to_ = from_;
     if (a.op == ScriptOp::Drag) {
         const Vector2 s = UiInspector::ReferenceScale();
@@ -172,16 +172,17 @@ ScriptRunner::Next ScriptRunner::Continue(const ScriptAction& a) {
 }
 
 ScriptRunner::Next ScriptRunner::WaitFor(const ScriptAction& a) {
-    std::vector<GameObject*> all = a.path.FindAll();
+    a.path.FindAll(found_);
+    Vector2 centre;
+    if (found_.size() == 1 && UiInspector::Reachable(found_.front(), centre)) return Next::Now;
     std::string why;
-    if (all.size() > 1) {
+    if (found_.size() > 1) { // ambiguous now: waiting will not help
         a.path.Find(why);
         return Failure(why);
     }
-    Vector2 centre;
-    if (all.empty()) why = "no object at '" + a.path.text() + "'";
-    else if (UiInspector::Reachable(all.front(), centre, why)) return Next::Now;
     if (Elapsed() + kEpsilon < a.seconds) return Next::Wait;
+    if (found_.empty()) why = "no object at '" + a.path.text() + "'";
+    else UiInspector::Reachable(found_.front(), centre, &why);
     return Failure(fmt::format("'{}' is not on after {:g} s: {}", a.path.text(), a.seconds, why));
 }
 

@@ -6,11 +6,13 @@
 #include "engine/testing/StateDump.h"
 
 #include <functional>
+#include <vector>
 #include <string>
 
 namespace engine {
+class GameObject;
 class World;
-}
+} // namespace engine
 
 namespace engine::testing {
 
@@ -78,6 +80,7 @@ private:
     int startFrame_ = 0;
     double startTime_ = 0;
     Vector2 from_{0, 0}, to_{0, 0};
+    std::vector<GameObject*> found_; // wait-for's matches, kept to spare an allocation each frame
 };
 
 } // namespace engine::testing

@@ -51,21 +51,26 @@ const char* UiInspector::KindOf(const GameObject* go) {
 }
 
 bool UiInspector::Visible(const GameObject* go, std::string* why) {
-    auto fail = [&](std::string reason) {
-        if (why) *why = std::move(reason);
+    auto fail = [&](auto reason) {
+        if (why) *why = reason();
         return false;
     };
-    if (!go->activeInHierarchy()) return fail(Quote(go) + " is not active");
-    if (!dynamic_cast<const RectTransform*>(go->transform())) return fail(Quote(go) + " is not a UI object");
+    if (!go->activeInHierarchy()) return fail([&] { return Quote(go) + " is not active"; });
+    if (!dynamic_cast<const RectTransform*>(go->transform()))
+        return fail([&] { return Quote(go) + " is not a UI object"; });
     bool onCanvas = false;
     for (const Transform* t = go->transform(); t; t = t->parent()) {
-        for (const Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
-            if (!c->enabled()) return fail(Quote(go) + " is on a canvas that is not drawn (" + Quote(t->gameObject()) + ")");
+        for (const auto& c : t->gameObject()->components()) {
+            const auto* canvas = dynamic_cast<const Canvas*>(c.get());
+            if (!canvas || canvas->IsDestroyRequested()) continue;
+            if (!canvas->enabled())
+                return fail([&] { return Quote(go) + " is on a canvas that is not drawn (" + Quote(t->gameObject()) + ")"; });
             onCanvas = true;
         }
     }
-    if (!onCanvas) return fail(Quote(go) + " is not on a canvas");
-    if (CanvasGroup::EffectiveAlpha(go) <= 0.f) return fail(Quote(go) + " is under a canvas group at alpha 0");
+    if (!onCanvas) return fail([&] { return Quote(go) + " is not on a canvas"; });
+    if (CanvasGroup::EffectiveAlpha(go) <= 0.f)
+        return fail([&] { return Quote(go) + " is under a canvas group at alpha 0"; });
     return true;
 }
 
@@ -104,19 +109,24 @@ Rect UiInspector::ReferenceRect(const GameObject* go) {
     return {r.x / s.x, r.y / s.y, r.width / s.x, r.height / s.y};
 }
 
-bool UiInspector::Reachable(const GameObject* go, Vector2& centre, std::string& why) {
-    if (!Visible(go, &why)) return false;
+bool UiInspector::Reachable(const GameObject* go, Vector2& centre, std::string* why) {
+    // Reasons are only spelled out when asked for: waits poll this every frame.
+    auto fail = [&](auto reason) {
+        if (why) *why = reason();
+        return false;
+    };
+    if (!Visible(go, why)) return false;
     const Rect r = ScreenRect(go);
     centre = {r.x + r.width / 2, r.y + r.height / 2};
-    if (!Interactable(go)) return why = Quote(go) + " is not interactable", false;
+    if (!Interactable(go)) return fail([&] { return Quote(go) + " is not interactable"; });
     if (centre.x < 0 || centre.y < 0 || centre.x >= static_cast<float>(Screen::width()) ||
         centre.y >= static_cast<float>(Screen::height()))
-        return why = fmt::format("the centre of {} is off the screen", Quote(go)), false;
+        return fail([&] { return "the centre of " + Quote(go) + " is off the screen"; });
     RaycastResult hit;
     if (!UISystem::Get().RaycastTop(centre, hit))
-        return why = "nothing takes pointers at the centre of " + Quote(go), false;
+        return fail([&] { return "nothing takes pointers at the centre of " + Quote(go); });
     if (!IsUnder(hit.gameObject.get(), go))
-        return why = Quote(go) + " is covered by " + Quote(hit.gameObject.get()), false;
+        return fail([&] { return Quote(go) + " is covered by " + Quote(hit.gameObject.get()); });
     return true;
 }
 
@@ -127,8 +137,7 @@ std::vector<UiInspector::Control> UiInspector::Controls() {
             const char* kind = KindOf(go);
             if (!kind || !Visible(go)) return;
             Vector2 centre;
-            std::string why;
-            out.push_back({UiPath::Of(go), kind, Reachable(go, centre, why), ReferenceRect(go)});
+            out.push_back({UiPath::Of(go), kind, Reachable(go, centre), ReferenceRect(go)});
         },
         false);
     std::sort(out.begin(), out.end(), [](const Control& a, const Control& b) { return a.path < b.path; });

@@ -32,7 +32,7 @@ public:
     static bool Interactable(const GameObject* go);
     // Whether a finger at the centre reaches the object now; `centre` gets the screen point either way
     // (when the object has a rectangle), `why` what stands in the way, naming any object hit instead.
-    static bool Reachable(const GameObject* go, Vector2& centre, std::string& why);
+    static bool Reachable(const GameObject* go, Vector2& centre, std::string* why = nullptr);
 
     static Rect ScreenRect(const GameObject* go);
     static Rect ReferenceRect(const GameObject* go);

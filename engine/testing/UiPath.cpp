@@ -29,33 +29,31 @@ bool ParseSegment(std::string_view s, UiPath::Segment& out, std::string& error) 
     return true;
 }
 
-// Scene roots in lookup order: the loaded scenes as loaded, then the persistent scene.
-std::vector<GameObject*> Roots() {
-    std::vector<GameObject*> out;
+// Calls fn on each scene root in lookup order: the loaded scenes as loaded, then the persistent scene.
+template <class Fn> void ForEachRoot(Fn&& fn) {
     const World& w = World::Current();
-    auto add = [&](int handle) {
+    auto visit = [&](int handle) {
         if (const World::SceneData* s = w.scene(handle))
             for (GameObject* g : s->roots)
-                if (!g->IsDestroyRequested()) out.push_back(g);
+                if (!g->IsDestroyRequested()) fn(g);
     };
-    for (int h : w.loadedScenes()) add(h);
-    add(w.persistentSceneHandle());
-    return out;
+    for (int h : w.loadedScenes()) visit(h);
+    visit(w.persistentSceneHandle());
 }
 
-// Appends the matches of `seg` among `siblings` to `out`.
-template <class Range, class Get>
-void Match(const Range& siblings, Get get, const UiPath::Segment& seg, std::vector<GameObject*>& out) {
+// Calls fn on each of the siblings that fit `seg`.
+template <class Each, class Fn> void ForEachMatch(Each&& each, const UiPath::Segment& seg, Fn&& fn) {
     int n = 0;
-    for (const auto& s : siblings) {
-        GameObject* g = get(s);
-        if (g->IsDestroyRequested() || g->name != seg.name) continue;
-        if (seg.index < 0) out.push_back(g);
-        else if (n++ == seg.index) {
-            out.push_back(g);
-            return;
+    bool done = false;
+    each([&](GameObject* g) {
+        if (done || g->IsDestroyRequested() || g->name != seg.name) return;
+        if (seg.index < 0) {
+            fn(g);
+        } else if (n++ == seg.index) {
+            fn(g);
+            done = true;
         }
-    }
+    });
 }
 
 } // namespace
@@ -75,22 +73,26 @@ bool UiPath::Parse(std::string_view text, UiPath& out, std::string& error) {
     return true;
 }
 
-std::vector<GameObject*> UiPath::FindAll() const {
-    std::vector<GameObject*> cur, next;
-    if (segments_.empty()) return cur;
-    Match(Roots(), [](GameObject* g) { return g; }, segments_[0], cur);
-    for (std::size_t i = 1; i < segments_.size() && !cur.empty(); ++i) {
-        next.clear();
-        for (GameObject* parent : cur)
-            Match(parent->transform()->children(), [](Transform* t) { return t->gameObject(); }, segments_[i],
-                  next);
-        cur.swap(next);
+void UiPath::Collect(GameObject* go, std::size_t depth, std::vector<GameObject*>& out) const {
+    if (depth == segments_.size()) {
+        out.push_back(go);
+        return;
     }
-    return cur;
+    auto children = [go](auto&& fn) {
+        for (Transform* t : go->transform()->children()) fn(t->gameObject());
+    };
+    ForEachMatch(children, segments_[depth], [&](GameObject* g) { Collect(g, depth + 1, out); });
+}
+
+void UiPath::FindAll(std::vector<GameObject*>& out) const {
+    out.clear();
+    if (segments_.empty()) return;
+    ForEachMatch([](auto&& fn) { ForEachRoot(fn); }, segments_[0], [&](GameObject* g) { Collect(g, 1, out); });
 }
 
 GameObject* UiPath::Find(std::string& error) const {
-    std::vector<GameObject*> all = FindAll();
+    std::vector<GameObject*> all;
+    FindAll(all);
     if (all.size() == 1) return all.front();
     if (all.empty()) {
         error = "no object at '" + text_ + "'";
@@ -103,7 +105,6 @@ GameObject* UiPath::Find(std::string& error) const {
 
 std::string UiPath::Of(const GameObject* go) {
     std::string path;
-    std::vector<GameObject*> roots;
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         const GameObject* g = t->gameObject();
         int index = 0, same = 0;
@@ -115,8 +116,7 @@ std::string UiPath::Of(const GameObject* go) {
         if (const Transform* p = t->parent()) {
             for (const Transform* s : p->children()) count(s->gameObject());
         } else {
-            roots = Roots();
-            for (const GameObject* s : roots) count(s);
+            ForEachRoot(count);
         }
         std::string seg = g->name;
         if (same > 1) seg += "[" + std::to_string(index) + "]";

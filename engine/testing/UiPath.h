@@ -27,8 +27,8 @@ public:
     const std::vector<Segment>& segments() const { return segments_; }
     bool empty() const { return segments_.empty(); }
 
-    // Every object the path fits (destroyed ones excluded), in hierarchy order.
-    std::vector<GameObject*> FindAll() const;
+    // Every object the path fits (destroyed ones excluded), in hierarchy order, into `out`.
+    void FindAll(std::vector<GameObject*>& out) const;
     // The one object it fits; null with `error` saying none, or which several ("... fits 2 objects: A[0], A[1]").
     GameObject* Find(std::string& error) const;
 
@@ -36,6 +36,7 @@ public:
     static std::string Of(const GameObject* go);
 
 private:
+    void Collect(GameObject* go, std::size_t depth, std::vector<GameObject*>& out) const;
     std::string text_;
     std::vector<Segment> segments_;
 };

@@ -1,0 +1,82 @@
+#include "GameRun.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace e2e {
+namespace fs = std::filesystem;
+
+namespace {
+// <build>/tests/test_e2e -> <build>/app/ninefold
+std::string GameBinary() {
+    return (fs::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "ninefold").string();
+}
+} // namespace
+
+GameRun RunGame(const std::vector<std::string>& args) {
+    const std::string bin = GameBinary();
+    if (!fs::exists(bin)) throw std::runtime_error("no game binary at " + bin);
+    char outName[] = "/tmp/ninefold-e2e-out-XXXXXX";
+    char errName[] = "/tmp/ninefold-e2e-err-XXXXXX";
+    const int out = mkstemp(outName), err = mkstemp(errName);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out, 1);
+        dup2(err, 2);
+        setenv("TZ", "UTC", 1);
+        std::vector<char*> argv{const_cast<char*>(bin.c_str())};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(bin.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(out);
+    close(err);
+    GameRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = ReadFile(outName);
+    run.err = ReadFile(errName);
+    unlink(outName);
+    unlink(errName);
+    return run;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+nlohmann::json ReadJson(const std::string& path) {
+    const std::string text = ReadFile(path);
+    return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
+}
+
+std::string Listing(const std::string& dir) {
+    if (!fs::exists(dir)) return {};
+    std::vector<std::string> lines;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        lines.push_back(fs::relative(e.path(), dir).string() + ": " +
+                        (e.is_regular_file() ? std::to_string(e.file_size()) : std::string("dir")));
+    std::sort(lines.begin(), lines.end());
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out.empty() ? "(empty)\n" : out;
+}
+
+} // namespace e2e
