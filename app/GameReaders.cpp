@@ -29,8 +29,10 @@ std::vector<std::string> Secrets() {
     std::vector<std::string> out;
     if (framework::AdManager* ads = framework::AdManager::Instance().get()) {
         for (const auto* units : {&ads->AndroidUnitId, &ads->IOSUnitId})
-            for (const auto& [type, unit] : *units) out.push_back(unit);
-        for (const std::string& extra : ads->adsNetworkConfig.extras) out.push_back(extra);
+            for (const auto& [type, unit] : *units)
+                out.push_back(unit);
+        for (const std::string& extra : ads->adsNetworkConfig.extras)
+            out.push_back(extra);
     }
     return out;
 }

@@ -20,7 +20,8 @@ bool ParsePref(std::string_view text, PrefAssignment& out, std::string& error) {
     const auto eq = text.find('=');
     const auto colon = eq == std::string_view::npos ? eq : text.find(':', eq + 1);
     if (eq == 0 || eq == std::string_view::npos || colon == std::string_view::npos)
-        return error = "--pref needs KEY=TYPE:VALUE (TYPE int, float or string), got '" + std::string(text) + "'",
+        return error =
+                   "--pref needs KEY=TYPE:VALUE (TYPE int, float or string), got '" + std::string(text) + "'",
                false;
     out = {};
     out.key = std::string(text.substr(0, eq));
@@ -34,13 +35,15 @@ bool ParsePref(std::string_view text, PrefAssignment& out, std::string& error) {
     } else if (type == "float") {
         out.type = engine::PrefType::Float;
         const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), out.floatValue);
-        if (value.empty() || ec != std::errc() || p != value.data() + value.size() || !std::isfinite(out.floatValue))
+        if (value.empty() || ec != std::errc() || p != value.data() + value.size() ||
+            !std::isfinite(out.floatValue))
             return error = "--pref " + out.key + ": '" + std::string(value) + "' is not a float", false;
     } else if (type == "string") {
         out.type = engine::PrefType::String;
         out.stringValue = std::string(value);
     } else {
-        return error = "--pref " + out.key + ": the type must be int, float or string, got '" + std::string(type) + "'",
+        return error = "--pref " + out.key + ": the type must be int, float or string, got '" +
+                       std::string(type) + "'",
                false;
     }
     return true;
@@ -52,9 +55,9 @@ bool ParseLocalTime(std::string_view text, std::chrono::system_clock::time_point
         text[16] != ':')
         return false;
     int year, month, day, hour, minute, second;
-    if (!Digits(text.substr(0, 4), year) || !Digits(text.substr(5, 2), month) || !Digits(text.substr(8, 2), day) ||
-        !Digits(text.substr(11, 2), hour) || !Digits(text.substr(14, 2), minute) ||
-        !Digits(text.substr(17, 2), second))
+    if (!Digits(text.substr(0, 4), year) || !Digits(text.substr(5, 2), month) ||
+        !Digits(text.substr(8, 2), day) || !Digits(text.substr(11, 2), hour) ||
+        !Digits(text.substr(14, 2), minute) || !Digits(text.substr(17, 2), second))
         return false;
     std::tm tm{};
     tm.tm_year = year - 1900;

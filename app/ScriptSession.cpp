@@ -55,7 +55,9 @@ void ScriptSession::Begin(World& world) {
     runner_ = std::make_unique<ScriptRunner>(world, std::move(script_), MakeGameProbe());
 }
 
-bool ScriptSession::Done() const { return runner_ && (runner_->finished() || runner_->failed()); }
+bool ScriptSession::Done() const {
+    return runner_ && (runner_->finished() || runner_->failed());
+}
 
 int ScriptSession::Finish(World& world, int status) {
     if (runner_ && !runner_->finished() && !runner_->failed()) {
@@ -75,8 +77,8 @@ int ScriptSession::Finish(World& world, int status) {
     if (!options_.scripted.dumpState.empty()) {
         const GameProbe probe = runner_ ? runner_->probe() : MakeGameProbe();
         std::string error;
-        if (!StateDump::Write(options_.scripted.dumpState, StateDump::Text(probe, runner_ ? &runner_->status() : nullptr),
-                              error)) {
+        if (!StateDump::Write(options_.scripted.dumpState,
+                              StateDump::Text(probe, runner_ ? &runner_->status() : nullptr), error)) {
             std::fprintf(stderr, "ninefold: %s\n", error.c_str());
             if (status == 0) status = 1;
         }

@@ -18,12 +18,20 @@ using namespace engine::testing;
 namespace {
 
 std::string LongScript() {
-    const char* lines[] = {"wait 0.5", "tap Canvas/Home/BtnPlay", "hold Canvas/Hud/Jetpack 1.5 # fly",
-                           "drag Canvas/Shop/List 0 -400 0.3", "stick 0.5 1 2", "key space",
-                           "wait-for \"Canvas/Win Panel/BtnNext\" 10", "wait-scene home", "ads next reward",
-                           "", "# a comment"};
+    const char* lines[] = {"wait 0.5",
+                           "tap Canvas/Home/BtnPlay",
+                           "hold Canvas/Hud/Jetpack 1.5 # fly",
+                           "drag Canvas/Shop/List 0 -400 0.3",
+                           "stick 0.5 1 2",
+                           "key space",
+                           "wait-for \"Canvas/Win Panel/BtnNext\" 10",
+                           "wait-scene home",
+                           "ads next reward",
+                           "",
+                           "# a comment"};
     std::string text;
-    for (int i = 0; i < 10000; ++i) text += std::string(lines[i % std::size(lines)]) + "\n";
+    for (int i = 0; i < 10000; ++i)
+        text += std::string(lines[i % std::size(lines)]) + "\n";
     return text;
 }
 
@@ -46,7 +54,8 @@ public:
 
 void Populate() {
     Screen::SetResolution(1080, 1920);
-    for (int i = 0; i < 200; ++i) GameObject::Create("Thing")->AddComponent<Spin>();
+    for (int i = 0; i < 200; ++i)
+        GameObject::Create("Thing")->AddComponent<Spin>();
     Canvas* canvas = UIFactory::CreateCanvas("Canvas");
     UIFactory::EnsureEventSystem();
     for (int r = 0; r < 20; ++r) {
@@ -55,7 +64,8 @@ void Populate() {
             Button* b = UIFactory::CreateButton("Btn", row->transform(), "Go");
             static_cast<RectTransform*>(b->transform())->SetSizeDelta({90, 80});
             static_cast<RectTransform*>(b->transform())
-                ->SetAnchoredPosition({-450.f + 100.f * static_cast<float>(c), -900.f + 90.f * static_cast<float>(r)});
+                ->SetAnchoredPosition(
+                    {-450.f + 100.f * static_cast<float>(c), -900.f + 90.f * static_cast<float>(r)});
         }
     }
     // Over the last button, so that a wait-for on it runs every check, hit test included, and fails.
@@ -74,10 +84,12 @@ void BM_HeadlessFrame(benchmark::State& state) {
         Script s;
         ScriptError e;
         // The button stays covered, so the wait-for checks it (path, visibility, hit test) every frame.
-        ScriptParser::Parse(state.range(0) == 1 ? "wait 100000" : "wait-for Canvas/Row[19]/Btn[9] 100000", s, e);
+        ScriptParser::Parse(state.range(0) == 1 ? "wait 100000" : "wait-for Canvas/Row[19]/Btn[9] 100000", s,
+                            e);
         runner = std::make_unique<ScriptRunner>(h.world(), std::move(s));
     }
-    for (auto _ : state) h.Step();
+    for (auto _ : state)
+        h.Step();
 }
 BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -85,20 +97,23 @@ void BM_Dump1000Keys(benchmark::State& state) {
     Harness h;
     for (int i = 0; i < 1000; ++i) {
         const std::string key = "Leaderboard_" + std::to_string(i) + "_Cups";
-        if (i % 3 == 0) PlayerPrefs::SetInt(key, i);
-        else if (i % 3 == 1) PlayerPrefs::SetFloat(key, static_cast<float>(i) * 0.5f);
-        else PlayerPrefs::SetString(key, "name " + std::to_string(i));
+        if (i % 3 == 0)
+            PlayerPrefs::SetInt(key, i);
+        else if (i % 3 == 1)
+            PlayerPrefs::SetFloat(key, static_cast<float>(i) * 0.5f);
+        else
+            PlayerPrefs::SetString(key, "name " + std::to_string(i));
     }
-    for (int i = 0; i < 300; ++i) Debug::Log("line {0}", i);
+    for (int i = 0; i < 300; ++i)
+        Debug::Log("line {0}", i);
     GameProbe probe;
     probe.secrets = [] { return std::vector<std::string>{"unit-abcdef", "sdk-key-123456"}; };
     h.Step();
-    for (auto _ : state) benchmark::DoNotOptimize(StateDump::Text(probe, nullptr));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StateDump::Text(probe, nullptr));
 }
 BENCHMARK(BM_Dump1000Keys)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-
 
 BENCHMARK_MAIN();

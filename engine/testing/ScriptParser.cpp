@@ -36,7 +36,9 @@ constexpr Form kForms[] = {
     {"quit", ScriptOp::Quit, 0, 0, "quit"},
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // Whether `s` is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
 bool ValidUtf8(std::string_view s) {
@@ -49,10 +51,14 @@ bool ValidUtf8(std::string_view s) {
         }
         int len = 0;
         unsigned cp = 0;
-        if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F;
-        else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F;
-        else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07;
-        else return false;
+        if ((c & 0xE0) == 0xC0)
+            len = 2, cp = c & 0x1F;
+        else if ((c & 0xF0) == 0xE0)
+            len = 3, cp = c & 0x0F;
+        else if ((c & 0xF8) == 0xF0)
+            len = 4, cp = c & 0x07;
+        else
+            return false;
         if (i + static_cast<std::size_t>(len) > s.size()) return false;
         for (int k = 1; k < len; ++k) {
             const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
@@ -72,7 +78,8 @@ bool Split(std::string_view line, std::vector<std::string_view>& words, std::str
     words.clear();
     std::size_t i = 0, end = 0;
     while (true) {
-        while (i < line.size() && IsBlank(line[i])) ++i;
+        while (i < line.size() && IsBlank(line[i]))
+            ++i;
         if (i >= line.size() || line[i] == '#') break;
         if (line[i] == '"') {
             const auto close = line.find('"', i + 1);
@@ -83,13 +90,15 @@ bool Split(std::string_view line, std::vector<std::string_view>& words, std::str
             i = end = close + 1;
         } else {
             const std::size_t start = i;
-            while (i < line.size() && !IsBlank(line[i])) ++i;
+            while (i < line.size() && !IsBlank(line[i]))
+                ++i;
             words.push_back(line.substr(start, i - start));
             end = i;
         }
     }
     const std::size_t first = line.find_first_not_of(" \t\r\v\f");
-    source = first == std::string_view::npos || words.empty() ? std::string_view{} : line.substr(first, end - first);
+    source = first == std::string_view::npos || words.empty() ? std::string_view{}
+                                                              : line.substr(first, end - first);
     return true;
 }
 
@@ -101,14 +110,15 @@ bool Number(std::string_view w, double& out) {
 
 class LineParser {
 public:
-    LineParser(const Form& form, const std::vector<std::string_view>& words, ScriptAction& a, std::string& error)
+    LineParser(const Form& form, const std::vector<std::string_view>& words, ScriptAction& a,
+               std::string& error)
         : form_(form), words_(words), a_(a), error_(error) {}
 
     bool Run() {
         const int args = static_cast<int>(words_.size()) - 1;
         if (args < form_.minArgs || args > form_.maxArgs)
-            return Fail("'" + std::string(form_.name) + "' takes " + Count() + " (usage: " +
-                        std::string(form_.usage) + ")");
+            return Fail("'" + std::string(form_.name) + "' takes " + Count() +
+                        " (usage: " + std::string(form_.usage) + ")");
         switch (form_.op) {
         case ScriptOp::Wait:
             return Seconds(1, a_.seconds);
@@ -142,7 +152,8 @@ public:
         case ScriptOp::AdsNext:
             if (words_[1] != "next") return Fail("usage: " + std::string(form_.usage));
             if (words_[2] != "reward" && words_[2] != "no-reward" && words_[2] != "fail")
-                return Fail("'ads next' takes reward, no-reward or fail, got '" + std::string(words_[2]) + "'");
+                return Fail("'ads next' takes reward, no-reward or fail, got '" + std::string(words_[2]) +
+                            "'");
             a_.text = std::string(words_[2]);
             return true;
         case ScriptOp::Clock:
@@ -181,8 +192,8 @@ private:
         const std::string_view w = words_[static_cast<std::size_t>(i)];
         const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), a_.frames);
         if (w.empty() || ec != std::errc() || p != w.data() + w.size() || a_.frames < 0)
-            return Fail("'" + std::string(form_.name) + "' needs a whole number of frames, got '" + std::string(w) +
-                        "'");
+            return Fail("'" + std::string(form_.name) + "' needs a whole number of frames, got '" +
+                        std::string(w) + "'");
         return true;
     }
     bool Path(int i) {

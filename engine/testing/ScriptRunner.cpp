@@ -20,10 +20,13 @@
 namespace engine::testing {
 namespace {
 constexpr double kEpsilon = 1e-9;
-// Before the devices are read (and the window's events pumped), so that what an action queues lands this frame.
+// Before the devices are read (and the window's events pumped), so that what an action queues lands this
+// frame.
 constexpr int kHookOrder = -2000;
 
-ScriptedInput& Fingers() { return InputSystem::Get().scripted(); }
+ScriptedInput& Fingers() {
+    return InputSystem::Get().scripted();
+}
 } // namespace
 
 ScriptRunner::ScriptRunner(World& world, Script script, GameProbe probe)
@@ -39,7 +42,9 @@ ScriptRunner::~ScriptRunner() {
     if (World::TryCurrent() == &world_) world_.RemoveHook(hook_); // a World that is gone took its hooks along
 }
 
-bool ScriptRunner::finished() const { return quit_ || (done_ && world_.time().frameCount > doneFrame_); }
+bool ScriptRunner::finished() const {
+    return quit_ || (done_ && world_.time().frameCount > doneFrame_);
+}
 
 void ScriptRunner::Fail(std::string message) {
     if (failed()) return;
@@ -47,9 +52,13 @@ void ScriptRunner::Fail(std::string message) {
     status_.error = std::move(message);
 }
 
-std::string ScriptRunner::ErrorMessage() const { return ScriptError{status_.line, status_.error}.Format(script_.file); }
+std::string ScriptRunner::ErrorMessage() const {
+    return ScriptError{status_.line, status_.error}.Format(script_.file);
+}
 
-double ScriptRunner::Elapsed() const { return world_.time().unscaledTime - startTime_; }
+double ScriptRunner::Elapsed() const {
+    return world_.time().unscaledTime - startTime_;
+}
 
 void ScriptRunner::Advance() {
     if (done_ || failed()) return;
@@ -112,7 +121,8 @@ ScriptRunner::Next ScriptRunner::Start(const ScriptAction& a) {
     }
 }
 
-ScriptRunner::Next ScriptRunner::Press(const ScriptAction& a, const GameObject* target, int finger, float radius) {
+ScriptRunner::Next ScriptRunner::Press(const ScriptAction& a, const GameObject* target, int finger,
+                                       float radius) {
     std::string why;
     if (!UiInspector::Reachable(target, from_, &why)) return Failure(why);
     to_ = from_;
@@ -181,8 +191,10 @@ ScriptRunner::Next ScriptRunner::WaitFor(const ScriptAction& a) {
         return Failure(why);
     }
     if (Elapsed() + kEpsilon < a.seconds) return Next::Wait;
-    if (found_.empty()) why = "no object at '" + a.path.text() + "'";
-    else UiInspector::Reachable(found_.front(), centre, &why);
+    if (found_.empty())
+        why = "no object at '" + a.path.text() + "'";
+    else
+        UiInspector::Reachable(found_.front(), centre, &why);
     return Failure(fmt::format("'{}' is not on after {:g} s: {}", a.path.text(), a.seconds, why));
 }
 
@@ -234,8 +246,10 @@ ScriptRunner::Next ScriptRunner::Instant(const ScriptAction& a) {
 }
 
 void ScriptRunner::Key(KeyCode key, bool down) {
-    if (DesktopInput* map = DesktopInput::Current()) map->Key(key, down);
-    else InputSystem::Get().window().OnKey(key, down);
+    if (DesktopInput* map = DesktopInput::Current())
+        map->Key(key, down);
+    else
+        InputSystem::Get().window().OnKey(key, down);
 }
 
 } // namespace engine::testing

@@ -95,10 +95,12 @@ void Analytics(Json& events, Json& properties) {
         if (r.kind == AnalyticsRecord::Kind::Event) recent.push_back(&r);
     for (auto it = Tail(recent, StateDump::kAnalytics); it != recent.end(); ++it) {
         Json params = Json::array();
-        for (const AnalyticsParameter& p : (*it)->parameters) params.push_back(Json::array({p.name, ParamValue(p.value)}));
+        for (const AnalyticsParameter& p : (*it)->parameters)
+            params.push_back(Json::array({p.name, ParamValue(p.value)}));
         events.push_back(Json{{"name", (*it)->name}, {"params", std::move(params)}, {"frame", (*it)->frame}});
     }
-    for (const auto& [name, value] : a->userProperties()) properties[name] = value;
+    for (const auto& [name, value] : a->userProperties())
+        properties[name] = value;
 }
 
 Json AdRequests(const GameProbe& probe) {
@@ -134,7 +136,8 @@ Json Texts() {
         },
         false);
     Json out = Json::object();
-    for (auto& [path, text] : byPath) out[path] = std::move(text);
+    for (auto& [path, text] : byPath)
+        out[path] = std::move(text);
     return out;
 }
 
@@ -147,7 +150,8 @@ Json Audio(const GameProbe& probe) {
         out["effectsVolume"] = Number(a.effectsVolume);
         out["sfxSound"] = a.sfxSound ? Number(*a.sfxSound) : Json(nullptr);
     } else {
-        for (const char* key : {"music", "musicVolume", "effectsVolume", "sfxSound"}) out[key] = nullptr;
+        for (const char* key : {"music", "musicVolume", "effectsVolume", "sfxSound"})
+            out[key] = nullptr;
     }
     Json shots = Json::array();
     if (const AudioSystem* audio = World::Current().Find<AudioSystem>()) {
@@ -169,7 +173,8 @@ Json Log() {
 
 void Scrub(std::string& s, const std::vector<std::string>& secrets) {
     for (const std::string& secret : secrets)
-        for (auto at = s.find(secret); at != std::string::npos; at = s.find(secret, at + std::strlen(StateDump::kRedacted)))
+        for (auto at = s.find(secret); at != std::string::npos;
+             at = s.find(secret, at + std::strlen(StateDump::kRedacted)))
             s.replace(at, secret.size(), StateDump::kRedacted);
 }
 
@@ -177,7 +182,8 @@ void Scrub(Json& j, const std::vector<std::string>& secrets) {
     if (j.is_string()) {
         Scrub(j.get_ref<std::string&>(), secrets);
     } else if (j.is_array()) {
-        for (Json& e : j) Scrub(e, secrets);
+        for (Json& e : j)
+            Scrub(e, secrets);
     } else if (j.is_object()) {
         Json fixed = Json::object();
         for (auto& [key, value] : j.items()) {
@@ -199,8 +205,8 @@ std::string StateDump::LocalTime(double epochSeconds) {
     const std::time_t t = static_cast<std::time_t>(secs);
     std::tm tm{};
     localtime_r(&t, &tm);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                       tm.tm_hour, tm.tm_min, tm.tm_sec, frac);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}", tm.tm_year + 1900, tm.tm_mon + 1,
+                       tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, frac);
 }
 
 nlohmann::ordered_json StateDump::Build(const GameProbe& probe, const ScriptStatus* script) {
@@ -239,7 +245,8 @@ nlohmann::ordered_json StateDump::Build(const GameProbe& probe, const ScriptStat
         std::vector<std::string> secrets = probe.secrets();
         std::erase_if(secrets, [](const std::string& s) { return s.empty(); });
         // Longest first, so a secret that contains another is replaced whole.
-        std::sort(secrets.begin(), secrets.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+        std::sort(secrets.begin(), secrets.end(),
+                  [](const auto& a, const auto& b) { return a.size() > b.size(); });
         if (!secrets.empty()) Scrub(d, secrets);
     }
     return d;

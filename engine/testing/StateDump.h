@@ -16,12 +16,12 @@ struct ScriptStatus {
 };
 
 // The running game as one JSON object, keys in this order:
-//   frame, time, unscaledTime, now (local wall-clock time to the millisecond), gameType, scenes ({index, name}
-//   of the loaded build scenes in load order), activeScene, gold, cups, prefs (every stored key, sorted:
-//   {type, value}), analytics (the latest events, oldest first: {name, params: [[name, value]...], frame}),
-//   userProperties, adRequests ({op, format, placement, passed, frame}), visiblePanels (paths), texts (path
-//   to the plain text of every visible text), audio (music, volumes, "sfxSound", the latest one-shots),
-//   log (the latest lines, also those written while the output is off: {level, text}), script.
+//   frame, time, unscaledTime, now (local wall-clock time to the millisecond), gameType, scenes ({index,
+//   name} of the loaded build scenes in load order), activeScene, gold, cups, prefs (every stored key,
+//   sorted: {type, value}), analytics (the latest events, oldest first: {name, params: [[name, value]...],
+//   frame}), userProperties, adRequests ({op, format, placement, passed, frame}), visiblePanels (paths),
+//   texts (path to the plain text of every visible text), audio (music, volumes, "sfxSound", the latest
+//   one-shots), log (the latest lines, also those written while the output is off: {level, text}), script.
 // Readers the game did not fill in show as null. Nothing in it depends on addresses, the machine's clock
 // (beyond "now") or hash order, so equal runs give equal text. Every secret the game names is replaced.
 class StateDump {

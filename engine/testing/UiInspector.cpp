@@ -34,7 +34,9 @@ bool HandlesPointers(const Component* c) {
            dynamic_cast<const IDragHandler*>(c);
 }
 
-std::string Quote(const GameObject* go) { return "'" + UiPath::Of(go) + "'"; }
+std::string Quote(const GameObject* go) {
+    return "'" + UiPath::Of(go) + "'";
+}
 
 } // namespace
 
@@ -64,7 +66,9 @@ bool UiInspector::Visible(const GameObject* go, std::string* why) {
             const auto* canvas = dynamic_cast<const Canvas*>(c.get());
             if (!canvas || canvas->IsDestroyRequested()) continue;
             if (!canvas->enabled())
-                return fail([&] { return Quote(go) + " is on a canvas that is not drawn (" + Quote(t->gameObject()) + ")"; });
+                return fail([&] {
+                    return Quote(go) + " is on a canvas that is not drawn (" + Quote(t->gameObject()) + ")";
+                });
             onCanvas = true;
         }
     }
@@ -147,8 +151,9 @@ std::vector<UiInspector::Control> UiInspector::Controls() {
 std::string UiInspector::ListUi() {
     std::string out;
     for (const Control& c : Controls())
-        out += fmt::format("{}\t{}\t{}\t{},{},{},{}\n", c.path, c.kind, c.on ? "on" : "off", std::lround(c.rect.x),
-                           std::lround(c.rect.y), std::lround(c.rect.width), std::lround(c.rect.height));
+        out += fmt::format("{}\t{}\t{}\t{},{},{},{}\n", c.path, c.kind, c.on ? "on" : "off",
+                           std::lround(c.rect.x), std::lround(c.rect.y), std::lround(c.rect.width),
+                           std::lround(c.rect.height));
     return out;
 }
 

@@ -37,7 +37,8 @@ template <class Fn> void ForEachRoot(Fn&& fn) {
             for (GameObject* g : s->roots)
                 if (!g->IsDestroyRequested()) fn(g);
     };
-    for (int h : w.loadedScenes()) visit(h);
+    for (int h : w.loadedScenes())
+        visit(h);
     visit(w.persistentSceneHandle());
 }
 
@@ -79,7 +80,8 @@ void UiPath::Collect(GameObject* go, std::size_t depth, std::vector<GameObject*>
         return;
     }
     auto children = [go](auto&& fn) {
-        for (Transform* t : go->transform()->children()) fn(t->gameObject());
+        for (Transform* t : go->transform()->children())
+            fn(t->gameObject());
     };
     ForEachMatch(children, segments_[depth], [&](GameObject* g) { Collect(g, depth + 1, out); });
 }
@@ -87,7 +89,8 @@ void UiPath::Collect(GameObject* go, std::size_t depth, std::vector<GameObject*>
 void UiPath::FindAll(std::vector<GameObject*>& out) const {
     out.clear();
     if (segments_.empty()) return;
-    ForEachMatch([](auto&& fn) { ForEachRoot(fn); }, segments_[0], [&](GameObject* g) { Collect(g, 1, out); });
+    ForEachMatch([](auto&& fn) { ForEachRoot(fn); }, segments_[0],
+                 [&](GameObject* g) { Collect(g, 1, out); });
 }
 
 GameObject* UiPath::Find(std::string& error) const {
@@ -99,7 +102,8 @@ GameObject* UiPath::Find(std::string& error) const {
         return nullptr;
     }
     error = "'" + text_ + "' fits " + std::to_string(all.size()) + " objects:";
-    for (std::size_t i = 0; i < all.size(); ++i) error += (i ? ", " : " ") + Of(all[i]);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        error += (i ? ", " : " ") + Of(all[i]);
     return nullptr;
 }
 
@@ -114,7 +118,8 @@ std::string UiPath::Of(const GameObject* go) {
             ++same;
         };
         if (const Transform* p = t->parent()) {
-            for (const Transform* s : p->children()) count(s->gameObject());
+            for (const Transform* s : p->children())
+                count(s->gameObject());
         } else {
             ForEachRoot(count);
         }

@@ -29,7 +29,8 @@ public:
 
     // Every object the path fits (destroyed ones excluded), in hierarchy order, into `out`.
     void FindAll(std::vector<GameObject*>& out) const;
-    // The one object it fits; null with `error` saying none, or which several ("... fits 2 objects: A[0], A[1]").
+    // The one object it fits; null with `error` saying none, or which several ("... fits 2 objects: A[0],
+    // A[1]").
     GameObject* Find(std::string& error) const;
 
     // A path that fits `go` alone: every name shared with a sibling carries its index.

@@ -33,7 +33,8 @@ GameRun RunGame(const std::vector<std::string>& args) {
         dup2(err, 2);
         setenv("TZ", "UTC", 1);
         std::vector<char*> argv{const_cast<char*>(bin.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(bin.c_str(), argv.data());
         _exit(127);
@@ -75,7 +76,8 @@ std::string Listing(const std::string& dir) {
                         (e.is_regular_file() ? std::to_string(e.file_size()) : std::string("dir")));
     std::sort(lines.begin(), lines.end());
     std::string out;
-    for (const std::string& l : lines) out += l + "\n";
+    for (const std::string& l : lines)
+        out += l + "\n";
     return out.empty() ? "(empty)\n" : out;
 }
 

@@ -13,9 +13,9 @@ struct MainRoad : ::testing::Test {
 
     // Plays a script from tests/e2e/scripts on a fresh data directory and reads the dump.
     nlohmann::json Play(const std::string& script) {
-        const e2e::GameRun r =
-            e2e::RunGame({"--headless", "--seed", "3", "--now", "2026-03-01T09:30:00", "--data-dir",
-                          dir.path() + "/data", "--script", "tests/e2e/scripts/" + script, "--dump-state", dump});
+        const e2e::GameRun r = e2e::RunGame({"--headless", "--seed", "3", "--now", "2026-03-01T09:30:00",
+                                             "--data-dir", dir.path() + "/data", "--script",
+                                             "tests/e2e/scripts/" + script, "--dump-state", dump});
         run = r;
         return e2e::ReadJson(dump);
     }

@@ -25,7 +25,8 @@ struct ScriptedPlay : ::testing::Test {
         return path;
     }
     GameRun Run(std::vector<std::string> args) {
-        for (const char* a : {"--headless", "--seed", "7", "--now", "2026-03-01T09:30:00"}) args.push_back(a);
+        for (const char* a : {"--headless", "--seed", "7", "--now", "2026-03-01T09:30:00"})
+            args.push_back(a);
         args.insert(args.end(), {"--data-dir", data, "--dump-state", dump});
         return RunGame(args);
     }
@@ -71,15 +72,16 @@ TEST_F(ScriptedPlay, BadFlagValuesAreRefused) {
 
 TEST_F(ScriptedPlay, PrefsAndTheClockStartTheRunAndTheDumpShowsThem) {
     const std::string script = Script("wait 1.5\nclock 3600\n");
-    const GameRun r = Run({"--script", script, "--pref", "gold=int:5", "--pref", "volume=float:0.25", "--pref",
-                           "name=string:a=b:c"});
+    const GameRun r = Run({"--script", script, "--pref", "gold=int:5", "--pref", "volume=float:0.25",
+                           "--pref", "name=string:a=b:c"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto d = ReadJson(dump);
     EXPECT_EQ(d["prefs"]["gold"], (nlohmann::json{{"type", "int"}, {"value", 5}}));
     EXPECT_EQ(d["prefs"]["volume"]["value"], 0.25);
     EXPECT_EQ(d["prefs"]["name"]["value"], "a=b:c");
     EXPECT_EQ(d["now"].get<std::string>().substr(0, 19), "2026-03-01T10:30:01");
-    EXPECT_EQ(d["script"], (nlohmann::json{{"ok", true}, {"line", 2}, {"action", "clock 3600"}, {"error", nullptr}}));
+    EXPECT_EQ(d["script"],
+              (nlohmann::json{{"ok", true}, {"line", 2}, {"action", "clock 3600"}, {"error", nullptr}}));
 
     // They were stored: the next run reads them from the data directory.
     ASSERT_EQ(Run({"--frames", "1"}).exitCode, 0);
@@ -90,7 +92,8 @@ TEST_F(ScriptedPlay, AFailedActionAndTheLimitExitWithThreeAndStillDump) {
     const std::string waits = Script("wait 0.25\nwait-for Nope/Thing 0.5\nwait 1\n");
     GameRun r = Run({"--script", waits});
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_EQ(r.err.substr(r.err.rfind(waits)), waits + ":2: 'Nope/Thing' is not on after 0.5 s: no object at 'Nope/Thing'\n");
+    EXPECT_EQ(r.err.substr(r.err.rfind(waits)),
+              waits + ":2: 'Nope/Thing' is not on after 0.5 s: no object at 'Nope/Thing'\n");
     auto d = ReadJson(dump);
     EXPECT_EQ(d["script"]["ok"], false);
     EXPECT_EQ(d["script"]["line"], 2);
@@ -116,7 +119,8 @@ TEST_F(ScriptedPlay, QuitEndsTheRunAtOnce) {
 }
 
 TEST_F(ScriptedPlay, TheSameRunGivesTheSameDumpByteForByte) {
-    const std::string script = Script("wait 2\nlist-ui\ndump " + dir.path() + "/mid.json\nwait 1\nnetwork off\n");
+    const std::string script =
+        Script("wait 2\nlist-ui\ndump " + dir.path() + "/mid.json\nwait 1\nnetwork off\n");
     std::string dumps[2], mids[2], lists[2];
     for (int i = 0; i < 2; ++i) {
         std::filesystem::remove_all(data);

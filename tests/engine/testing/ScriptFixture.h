@@ -31,7 +31,8 @@ struct ScriptTest : ::testing::Test {
     }
 
     // A button of 200 x 100 canvas units centred at `pos` that counts its clicks.
-    engine::Button* MakeButton(const char* name, engine::Transform* parent, engine::Vector2 pos, int* clicks) {
+    engine::Button* MakeButton(const char* name, engine::Transform* parent, engine::Vector2 pos,
+                               int* clicks) {
         engine::Button* b = engine::UIFactory::CreateButton(name, parent);
         RT(b)->SetSizeDelta({200, 100});
         RT(b)->SetAnchoredPosition(pos);

@@ -18,7 +18,10 @@ namespace {
 class ScriptRunnerTest : public scripttest::ScriptTest {};
 
 // Records what pointers do on its object.
-class PointerLog : public MonoBehaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+class PointerLog : public MonoBehaviour,
+                   public IPointerDownHandler,
+                   public IDragHandler,
+                   public IPointerUpHandler {
 public:
     struct Entry {
         char what; // 'd'own, 'm'ove (drag), 'u'p
@@ -110,7 +113,8 @@ TEST_F(ScriptRunnerTest, DragAndStickUseOneFingerFromDownToUp) {
     EXPECT_EQ(log->entries.front().what, 'd');
     EXPECT_EQ(log->entries.front().at, Vector2(540, 960));
     EXPECT_EQ(log->entries.back().what, 'u');
-    for (const auto& e : log->entries) EXPECT_EQ(e.id, engine::testing::ScriptRunner::kFinger);
+    for (const auto& e : log->entries)
+        EXPECT_EQ(e.id, engine::testing::ScriptRunner::kFinger);
     EXPECT_EQ(log->entries[log->entries.size() - 2].what, 'm');
     EXPECT_EQ(log->entries[log->entries.size() - 2].at, Vector2(740, 860));
     EXPECT_GE(log->entries.size(), 10u); // moved over many frames, not in one jump
@@ -127,7 +131,8 @@ TEST_F(ScriptRunnerTest, DragAndStickUseOneFingerFromDownToUp) {
     EXPECT_EQ(log->entries[1].what, 'm');
     EXPECT_EQ(log->entries[1].at, Vector2(540 + 75, 960 - 150));
     EXPECT_EQ(log->entries[2].what, 'u');
-    for (const auto& e : log->entries) EXPECT_EQ(e.id, engine::testing::ScriptRunner::kStickFinger);
+    for (const auto& e : log->entries)
+        EXPECT_EQ(e.id, engine::testing::ScriptRunner::kStickFinger);
     // Down, moved, held half a second (30 frames), up, a closing frame.
     EXPECT_EQ(h.world().time().frameCount - start, 1 + 1 + 30 + 1);
 }

@@ -25,8 +25,10 @@ struct UtcZone {
         tzset();
     }
     ~UtcZone() {
-        if (had) setenv("TZ", previous.c_str(), 1);
-        else unsetenv("TZ");
+        if (had)
+            setenv("TZ", previous.c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 };
@@ -68,7 +70,8 @@ TEST_F(StateDumpTest, GoldenSchemaOnAFixture) {
     panel = UIFactory::CreateObject("HomePanel", canvas->transform());
     UIFactory::CreateText("Gold", panel->transform(), "<b>Gold</b> 120");
     UIFactory::CreateText("Hidden", panel->transform(), "secret panel")->gameObject()->SetActive(false);
-    RT(UIFactory::CreateText("Off", panel->transform(), "off screen is still drawn"))->SetAnchoredPosition({5000, 0});
+    RT(UIFactory::CreateText("Off", panel->transform(), "off screen is still drawn"))
+        ->SetAnchoredPosition({5000, 0});
     PlayerPrefs::SetInt("gold", 120);
     PlayerPrefs::SetFloat("music", 0.3f);
     PlayerPrefs::SetString("name", "Ada");

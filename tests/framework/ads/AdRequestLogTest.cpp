@@ -31,7 +31,8 @@ TEST_F(AdsTest, EveryFacadeCallIsLoggedWithWhetherItsRulesLetItThrough) {
                                                   "Show Rewarded 'reward_double' held"}));
     EXPECT_EQ(AdRequestLog::Entries()[2].frame, frame);
 
-    for (int i = 0; i < 150; ++i) manager->Hide(AdsType::Banner);
+    for (int i = 0; i < 150; ++i)
+        manager->Hide(AdsType::Banner);
     EXPECT_EQ(AdRequestLog::Entries().size(), AdRequestLog::kLimit);
 }
 
