@@ -64,7 +64,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--data-dir") {
             if (!value(v)) return false;
             o.dataDir = std::string(v);
-        } else if (const int taken = ParseScriptFlag(argc, argv, i, o.scripted, error); taken < 0) {
+        } else if (const int taken = ParseScriptFlag(a, value, o.scripted, error); taken < 0) {
             return false;
         } else if (taken == 0) {
             error = "unknown flag " + std::string(a);

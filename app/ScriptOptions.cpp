@@ -81,16 +81,8 @@ bool ParseLocalTime(std::string_view text, std::chrono::system_clock::time_point
     return true;
 }
 
-int ParseScriptFlag(int argc, char** argv, int& i, ScriptOptions& o, std::string& error) {
-    const std::string_view a = argv[i];
-    auto value = [&](std::string_view& v) {
-        if (i + 1 >= argc) {
-            error = std::string(a) + " needs a value";
-            return false;
-        }
-        v = argv[++i];
-        return true;
-    };
+int ParseScriptFlag(std::string_view a, const std::function<bool(std::string_view&)>& value, ScriptOptions& o,
+                    std::string& error) {
     std::string_view v;
     if (a == "--list-ui") {
         o.listUi = true;

@@ -2,6 +2,7 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +28,10 @@ struct ScriptOptions {
     std::optional<std::chrono::system_clock::time_point> now; // --now, local time
 };
 
-// Takes argv[i] when it is one of these flags (moving i past its value): 1 taken, 0 not one of them,
-// -1 a bad value (`error` says why).
-int ParseScriptFlag(int argc, char** argv, int& i, ScriptOptions& out, std::string& error);
+// Takes `flag` when it is one of these, reading its value through `value` (false, with `error` set, when
+// there is none): 1 taken, 0 not one of them, -1 a bad or missing value (`error` says why).
+int ParseScriptFlag(std::string_view flag, const std::function<bool(std::string_view&)>& value,
+                    ScriptOptions& out, std::string& error);
 bool ParsePref(std::string_view text, PrefAssignment& out, std::string& error);
 // "YYYY-MM-DDTHH:MM:SS" in local time.
 bool ParseLocalTime(std::string_view text, std::chrono::system_clock::time_point& out, std::string& error);
