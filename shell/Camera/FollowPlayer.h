@@ -1,0 +1,21 @@
+#pragma once
+#include "framework/core/Singleton.h"
+
+namespace shell {
+
+// The camera rig that follows the current player, made once from the pool's template. So far it answers
+// the mode base's two calls; following, camera types and shakes come with the rig's own work.
+class FollowPlayer : public framework::Singleton<FollowPlayer> {
+public:
+    static constexpr framework::SingletonAttribute singletonAttribute{"FollowPlayer", true};
+
+    // Hides the win camera and centres the rig camera.
+    void ResetCam();
+    // The win camera.
+    void OnWin();
+
+protected:
+    void Init() override {}
+};
+
+} // namespace shell

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace shell {
+
+struct NameAiCollection {
+    std::string name;
+};
+
+} // namespace shell

@@ -1,0 +1,102 @@
+#include "shell/manager/GameManager.h"
+
+#include "shell/game_event/OutFitChangeEvent.h"
+
+#include "framework/core/EventManager.h"
+#include "framework/lib/PrefsUtils.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+namespace shell {
+namespace {
+
+enum class FlyIn { Coin, CoinHaven, Cup };
+
+// The HUD's reward fly-ins call back when the icons have arrived. The HUD is not there yet, so the
+// reward is booked at once.
+void PlayFlyIn(FlyIn kind, const std::function<void()>& onArrived) {
+    engine::Debug::Log("GameManager: no {0} fly-in yet; booked at once",
+                       kind == FlyIn::Cup ? "cup" : (kind == FlyIn::Coin ? "coin" : "haven coin"));
+    onArrived();
+}
+
+} // namespace
+
+void GameManager::LoadAssets() {
+    GameConfig = GameConfig::Load();
+    ShopData = ShopData::FromAsset(AssetReader::Open("shop_data.json").root());
+    SpriteCollection = SpriteCollection::FromAsset(AssetReader::Open("sprite_collection.json").root());
+    rawNameAI = NameAiCollectionData::FromAsset(AssetReader::Open("name_ai.json").root());
+    FlagDataCollection = FlagDataCollection::FromAsset(AssetReader::Open("flag_data.json").root());
+    rawMonsterData = RawMonsterDataData::FromAsset(AssetReader::Open("monster_data.json").root());
+    assetsLoaded_ = true;
+}
+
+void GameManager::Init() {
+    if (!assetsLoaded_) LoadAssets();
+    PlayerProfile.reset(new shell::PlayerProfile(ShopData, rawMonsterData));
+    engine::Application::SetTargetFrameRate(60);
+    engine::Application::SetVSyncCount(0);
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus && PlayerProfile) PlayerProfile->Save();
+}
+
+void GameManager::OnApplicationQuit() {
+    if (PlayerProfile) PlayerProfile->Save();
+}
+
+void GameManager::AddGold(int amount) {
+    if (PlayerProfile) PlayerProfile->AddGold(amount, nullptr);
+}
+
+void GameManager::AddGoldFx(int gold, std::function<void()> onComplete) {
+    PlayFlyIn(FlyIn::Coin, [self = engine::Ref<GameManager>(this), gold, onComplete = std::move(onComplete)] {
+        if (!self) return;
+        self->AddGold(gold);
+        if (onComplete) onComplete();
+    });
+}
+
+void GameManager::AddGoldFX_Haven(int gold) {
+    PlayFlyIn(FlyIn::CoinHaven, [self = engine::Ref<GameManager>(this), gold] {
+        if (self) self->AddGold(gold);
+    });
+}
+
+void GameManager::AddCupFx(int cup) {
+    // The leaderboard, which also ranks the player, takes the cups when it exists.
+    PlayFlyIn(FlyIn::Cup, [self = engine::Ref<GameManager>(this), cup] {
+        if (self && self->PlayerProfile) self->PlayerProfile->AddCupPoint(cup, nullptr);
+    });
+}
+
+void GameManager::SetLevelToiletWar(int level) {
+    if (!PlayerProfile) return;
+    PlayerProfile->ToiletWarProfile.currentLevel = level;
+    PlayerProfile->Save();
+}
+
+int GameManager::GetRank() const { return framework::PrefsUtils::GetInt(kRankKey, 1000); }
+
+std::shared_ptr<const ColorBlockLevelInfo> GameManager::GetRandomLevel() {
+    if (!cachedRandomLevel) cachedRandomLevel = ModeLinks::ColorRun().GetRandomLevel();
+    return cachedRandomLevel;
+}
+
+std::shared_ptr<const ColorDropInfo> GameManager::GetRandomDropLevel() {
+    if (!cacheColorDrop) cacheColorDrop = ModeLinks::ColorRun().GetRandomDropLevel();
+    return cacheColorDrop;
+}
+
+void GameManager::VerifyProfileIOS() {
+    if (GameConfig.IsIos) UsingCharactorIos();
+}
+
+void GameManager::UsingCharactorIos() {
+    framework::EventManager::Instance().Raise(OutFitChangeEvent(AccessoryType::Premium, 16));
+}
+
+} // namespace shell
