@@ -8,7 +8,8 @@
 
 namespace shell {
 
-ColorRunProfiler::ColorRunProfiler() : Level(GetStoredIntInRange(k_Level, 0, 0, std::numeric_limits<int>::max())) {}
+// The key is a field set before the load.
+ColorRunProfiler::ColorRunProfiler() { Level = GetStoredIntInRange(k_Level, 0, 0, std::numeric_limits<int>::max()); }
 
 void ColorRunProfiler::Save() const { framework::PrefsUtils::SetInt(k_Level, Level); }
 

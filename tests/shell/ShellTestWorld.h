@@ -1,0 +1,52 @@
+#pragma once
+// Fixtures shared by the shell's tests.
+#include "shell/manager/GameManager.h"
+
+#include "framework/core/EventManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/Harness.h"
+
+#include <functional>
+#include <vector>
+
+namespace shelltest {
+
+// Harness options whose store is the file in `dir`.
+inline engine::testing::HarnessOptions OnDisk(const engine::testing::TempDir& dir) {
+    engine::testing::HarnessOptions o;
+    o.dataDir = dir.path();
+    return o;
+}
+
+// A game manager made as the boot scene makes it: the assets are read, `author` may change them, then the
+// manager wakes (Init builds the save root from the store).
+inline shell::GameManager* MakeGameManager(const std::function<void(shell::GameManager&)>& author = {}) {
+    auto* go = engine::GameObject::Create("GameManager");
+    go->SetActive(false);
+    auto* gm = go->AddComponent<shell::GameManager>();
+    gm->LoadAssets();
+    if (author) author(*gm);
+    go->SetActive(true);
+    return gm;
+}
+
+// Every raise of one event class while it lives: a copy of the event and the object raised.
+template <class E> class Recorder {
+public:
+    Recorder() { framework::EventManager::Instance().AddListener(this, &Recorder::On); }
+    ~Recorder() { framework::EventManager::Instance().RemoveListener(this, &Recorder::On); }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    std::vector<E> seen;
+    std::vector<const E*> objects;
+
+private:
+    void On(E& e) {
+        seen.push_back(e);
+        objects.push_back(&e);
+    }
+};
+
+} // namespace shelltest
