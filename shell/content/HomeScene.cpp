@@ -1,0 +1,24 @@
+#include "shell/content/SceneTable.h"
+
+#include "shell/datas/BuildConstants.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+
+namespace shell {
+
+// The hub: for now its camera and sun; the home screen and the shared player's stage come with the hub.
+void BuildHomeScene(engine::Scene) {
+    auto* cam = engine::GameObject::Create("Main Camera");
+    cam->tag = std::string(BuildConstants::Tags::MainCamera);
+    cam->transform()->SetPosition({0, 6, -10});
+    cam->transform()->SetRotation(engine::Euler(20, 0, 0));
+    cam->AddComponent<engine::Camera>();
+
+    auto* sun = engine::GameObject::Create("Directional Light");
+    sun->transform()->SetRotation(engine::Euler(50, -30, 0));
+    sun->AddComponent<engine::Light>(engine::LightType::Directional);
+}
+
+} // namespace shell
