@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/core/GameSetup.h"
 #include "engine/render/window/Desktop.h"
+#include "shell/content/ShellInstall.h" // registers the game with the start-up steps
 
 #include <cstdio>
 #include <filesystem>

@@ -13,7 +13,8 @@ namespace shell {
 
 void SetUpWorld(engine::World&) {
     for (const BuildConstants::LayerName& l : BuildConstants::LayerNames)
-        if (engine::LayerMask::LayerToName(l.layer) != l.name) engine::LayerMask::SetLayerName(l.layer, std::string(l.name));
+        if (engine::LayerMask::LayerToName(l.layer) != l.name)
+            engine::LayerMask::SetLayerName(l.layer, std::string(l.name));
     RegisterShellTemplates();
     engine::SceneManager::SetBuildTable(SceneTable::BuildTable());
 }

@@ -29,8 +29,12 @@ bool ParseHexColor(std::string_view text, engine::Color& out) {
 
 } // namespace
 
-const std::string& AssetReader::Directory() { return DirectoryStore(); }
-void AssetReader::SetDirectory(std::string directory) { DirectoryStore() = std::move(directory); }
+const std::string& AssetReader::Directory() {
+    return DirectoryStore();
+}
+void AssetReader::SetDirectory(std::string directory) {
+    DirectoryStore() = std::move(directory);
+}
 
 AssetReader AssetReader::Open(std::string_view fileName) {
     const std::string path = Directory() + "/" + std::string(fileName);
@@ -55,7 +59,8 @@ AssetReader AssetReader::FromText(std::string label, std::string_view text) {
         return r;
     }
     if (!doc.is_object()) {
-        engine::Debug::LogError("{0}: the asset is not a JSON object; every field uses its default", *r.label_);
+        engine::Debug::LogError("{0}: the asset is not a JSON object; every field uses its default",
+                                *r.label_);
         return r;
     }
     r.document_ = std::make_shared<const nlohmann::ordered_json>(std::move(doc));
@@ -63,7 +68,9 @@ AssetReader AssetReader::FromText(std::string label, std::string_view text) {
     return r;
 }
 
-AssetReader::Node AssetReader::root() const { return Node(label_.get(), document_.get(), ""); }
+AssetReader::Node AssetReader::root() const {
+    return Node(label_.get(), document_.get(), "");
+}
 
 std::string AssetReader::Node::Join(std::string_view key) const {
     return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
@@ -95,7 +102,8 @@ int AssetReader::Node::AsInt(int defaultValue) const {
     if (!value_) return defaultValue;
     if (value_->is_number_integer()) {
         const auto v = value_->get<long long>();
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return static_cast<int>(v);
     }
     Error("is not a whole number in range");
     return defaultValue;

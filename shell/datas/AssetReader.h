@@ -45,7 +45,9 @@ public:
         Node Optional(std::string_view key) const;
 
         int Int(std::string_view key, int defaultValue) const { return (*this)[key].AsInt(defaultValue); }
-        float Float(std::string_view key, float defaultValue) const { return (*this)[key].AsFloat(defaultValue); }
+        float Float(std::string_view key, float defaultValue) const {
+            return (*this)[key].AsFloat(defaultValue);
+        }
         bool Bool(std::string_view key, bool defaultValue) const { return (*this)[key].AsBool(defaultValue); }
         std::string String(std::string_view key, std::string_view defaultValue) const {
             return (*this)[key].AsString(defaultValue);

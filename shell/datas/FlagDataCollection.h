@@ -14,7 +14,7 @@ class FlagDataCollection {
 public:
     RawFlagData rawFlagData;
     std::map<std::string, SpriteRef, std::less<>> FlagDictionary; // English country name -> flag
-    SpriteRef whiteFlag; // for a country without a flag
+    SpriteRef whiteFlag;                                          // for a country without a flag
 
     // The dictionary is filled from the raw flags as it is read.
     static FlagDataCollection FromAsset(const AssetReader::Node& root);

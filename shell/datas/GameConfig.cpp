@@ -19,9 +19,11 @@ GameConfig GameConfig::FromAssets(const AssetReader& config, const AssetReader& 
     c.twConfig = root["twConfig"].AsObject();
     c.playerConfigCollection = PlayerConfigCollection::FromAsset(playerConfigs.root());
     c.lightingDataCollection = LightingDataCollection::FromAsset(lighting.root());
-    root["colors"].Elements([&](const AssetReader::Node& n) { c.colors.push_back(n.AsColor(engine::Color::white())); });
+    root["colors"].Elements(
+        [&](const AssetReader::Node& n) { c.colors.push_back(n.AsColor(engine::Color::white())); });
     root["colorNames"].Elements([&](const AssetReader::Node& n) { c.colorNames.push_back(n.AsString("")); });
-    root["playerNames"].Elements([&](const AssetReader::Node& n) { c.playerNames.push_back(n.AsString("")); });
+    root["playerNames"].Elements(
+        [&](const AssetReader::Node& n) { c.playerNames.push_back(n.AsString("")); });
     if (c.colorNames.size() != c.colors.size())
         root["colorNames"].Error("does not name every colour of 'colors' in order");
     return c;
@@ -33,7 +35,8 @@ std::string GameConfig::GetRandomPlayerName() const {
         return {};
     }
     // The last name is never drawn: the range's end is excluded.
-    return playerNames[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(playerNames.size()) - 1))];
+    return playerNames[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(playerNames.size()) - 1))];
 }
 
 } // namespace shell

@@ -20,10 +20,10 @@ public:
     PlayerConfigCollection playerConfigCollection;
     LightingDataCollection lightingDataCollection;
     nlohmann::ordered_json ChaseConfig = nlohmann::ordered_json::object();
-    std::vector<engine::Color> colors;   // block colours of the colour-run modes
-    std::vector<std::string> colorNames; // their display names, same order
+    std::vector<engine::Color> colors;    // block colours of the colour-run modes
+    std::vector<std::string> colorNames;  // their display names, same order
     std::vector<std::string> playerNames; // bot display names
-    bool IsIos = false;                  // set to false at every boot
+    bool IsIos = false;                   // set to false at every boot
     nlohmann::ordered_json twConfig = nlohmann::ordered_json::object();
 
     static constexpr const char* kFile = "game_config.json";

@@ -8,7 +8,7 @@ namespace shell {
 // One country's flag.
 struct RawFlag {
     int FlagID = 0;
-    int FlagType = 0; // the country's number in the authored flag list
+    int FlagType = 0;     // the country's number in the authored flag list
     std::string FlagName; // the country's English name
     SpriteRef Flag;
 };

@@ -7,7 +7,9 @@ namespace {
 
 std::vector<LevelImageData> ReadImages(const AssetReader::Node& list) {
     std::vector<LevelImageData> out;
-    list.Elements([&](const AssetReader::Node& n) { out.push_back({n.Int("levelId", 0), n.String("image", "")}); });
+    list.Elements([&](const AssetReader::Node& n) {
+        out.push_back({n.Int("levelId", 0), n.String("image", "")});
+    });
     return out;
 }
 
@@ -37,8 +39,10 @@ SpriteCollection SpriteCollection::FromAsset(const AssetReader::Node& root) {
 
 SpriteRef SpriteCollection::GetLevelImage(int levelId, BlockMode mode) const {
     const std::vector<LevelImageData>* list = nullptr;
-    if (mode == BlockMode::ColorRun) list = &colorRunImages;
-    else if (mode == BlockMode::ColorDrop) list = &colorDropImages;
+    if (mode == BlockMode::ColorRun)
+        list = &colorRunImages;
+    else if (mode == BlockMode::ColorDrop)
+        list = &colorDropImages;
     else {
         engine::Debug::LogWarning("Unsupported BlockMode: {0}", EnumName(mode));
         return {};

@@ -10,8 +10,8 @@ namespace shell {
 // copies what it keeps.
 class AddGoldEvent : public framework::GameEvent {
 public:
-    int gold = 0;                           // the change; negative for a purchase
-    engine::Ref<engine::Transform> source;  // where the coins fly from, or none
+    int gold = 0;                          // the change; negative for a purchase
+    engine::Ref<engine::Transform> source; // where the coins fly from, or none
 };
 
 } // namespace shell

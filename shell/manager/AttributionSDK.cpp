@@ -12,7 +12,9 @@ void AttributionSDK::Start() {
     config.onAttribution = [](int resultCode, const std::string&) {
         engine::Debug::Log("Attribution callback: code {0}", resultCode);
     };
-    config.onInitialized = [](int resultCode) { engine::Debug::Log("Attribution initialised: code {0}", resultCode); };
+    config.onInitialized = [](int resultCode) {
+        engine::Debug::Log("Attribution initialised: code {0}", resultCode);
+    };
     service.Initialize(AppKey, std::move(config));
 }
 

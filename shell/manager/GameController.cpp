@@ -21,7 +21,8 @@ void GameController::LoadGame(shell::GameType gameType) {
     if (!player) {
         if (engine::GameObject* go = engine::Instantiate(manager->Pool.player))
             player = go->GetComponent<Fennick_reskin::Player>();
-        if (!player) engine::Debug::LogError("The pool's player template '{0}' has no Player", manager->Pool.player);
+        if (!player)
+            engine::Debug::LogError("The pool's player template '{0}' has no Player", manager->Pool.player);
     }
     // The rig registers itself as FollowPlayer's instance; no reference is kept here.
     if (!FollowPlayer::Instance()) engine::Instantiate(manager->Pool.followPlayer);
@@ -29,7 +30,8 @@ void GameController::LoadGame(shell::GameType gameType) {
 
 std::vector<int> GameController::GetListUnduplicated(int count, int range) const {
     if (count > range) {
-        engine::Debug::LogError("GetListUnduplicated: {0} distinct values cannot come from {1}", count, range);
+        engine::Debug::LogError("GetListUnduplicated: {0} distinct values cannot come from {1}", count,
+                                range);
         count = std::max(range, 0);
     }
     std::vector<int> values;

@@ -2,11 +2,13 @@
 
 #include "shell/game_event/OutFitChangeEvent.h"
 
+#include "framework/ads/AdManager.h"
 #include "framework/core/EventManager.h"
 #include "framework/lib/PrefsUtils.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/services/Services.h"
 
 namespace shell {
 namespace {
@@ -38,6 +40,33 @@ void GameManager::Init() {
     PlayerProfile.reset(new shell::PlayerProfile(ShopData, rawMonsterData));
     engine::Application::SetTargetFrameRate(60);
     engine::Application::SetVSyncCount(0);
+}
+
+// Subscribed for the manager's life; the bus drops it with the manager.
+void GameManager::Start() {
+    framework::EventManager::Instance().AddListener(this, &GameManager::RevPaid);
+}
+
+void GameManager::RevPaid(framework::AdsRevPaidEvent& e) {
+    const std::string mediation = framework::AdManager::kAdPlatform;
+    engine::AdRevenueRecord revenue;
+    revenue.adPlatform = mediation;
+    revenue.currency = "USD";
+    revenue.revenue = e.info.revenue;
+    revenue.adUnitId = e.adUnitId;
+    revenue.networkName = mediation;
+    revenue.placementId = framework::AdsTypeName(e.adsType);
+    engine::Services::Attribution(engine::AttributionId::First).TrackAdRevenue(revenue);
+
+    engine::AdImpressionRecord impression;
+    impression.adNetwork = mediation;
+    impression.mediationPlatform = mediation;
+    impression.adId = e.adUnitId;
+    impression.adType = static_cast<int>(e.adsType);
+    impression.ecpm = e.info.revenue * 1000;
+    impression.currency = "USD";
+    impression.rendered = true;
+    engine::Services::Attribution(engine::AttributionId::Second).TrackAdImpression(impression);
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
@@ -79,7 +108,9 @@ void GameManager::SetLevelToiletWar(int level) {
     PlayerProfile->Save();
 }
 
-int GameManager::GetRank() const { return framework::PrefsUtils::GetInt(kRankKey, 1000); }
+int GameManager::GetRank() const {
+    return framework::PrefsUtils::GetInt(kRankKey, 1000);
+}
 
 std::shared_ptr<const ColorBlockLevelInfo> GameManager::GetRandomLevel() {
     if (!cachedRandomLevel) cachedRandomLevel = ModeLinks::ColorRun().GetRandomLevel();

@@ -11,6 +11,7 @@
 #include "shell/manager/Pool.h"
 #include "shell/profiles/PlayerProfile.h"
 
+#include "framework/ads/AdsRevPaidEvent.h"
 #include "framework/core/Singleton.h"
 
 #include <functional>
@@ -66,8 +67,13 @@ public:
     void VerifyProfileIOS();
     void UsingCharactorIos();
 
+    // Forwards a paid impression to the two attribution services: an ad-revenue record to the first, then
+    // an ad-impression record to the second.
+    void RevPaid(framework::AdsRevPaidEvent& e);
+
 protected:
     void Init() override;
+    void Start() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
 

@@ -11,7 +11,8 @@ void MapSelect::OnTriggerEnter(engine::Collider* other) {
     if (hasTriggered || !other || !other->CompareTag(BuildConstants::Tags::Player)) return;
     hasTriggered = true;
     // An additive load with no completion; the loading overlay comes with the in-game loader.
-    engine::SceneManager::LoadSceneAsync(BuildConstants::Scenes::RezuvPrison, engine::LoadSceneMode::Additive);
+    engine::SceneManager::LoadSceneAsync(BuildConstants::Scenes::RezuvPrison,
+                                         engine::LoadSceneMode::Additive);
 }
 
 } // namespace shell

@@ -4,6 +4,8 @@
 
 namespace shell {
 
-void PlayerAnimator::OnWin() { engine::Debug::Log("PlayerAnimator.OnWin: the player has no animator yet"); }
+void PlayerAnimator::OnWin() {
+    engine::Debug::Log("PlayerAnimator.OnWin: the player has no animator yet");
+}
 
 } // namespace shell

@@ -6,7 +6,14 @@
 
 namespace shell {
 
-enum class WeaponType : std::uint8_t { None = 0, Spoon = 1, BazookaFruit = 2, BazookaRoket = 3, Robot = 4, Pickaxe = 5 };
+enum class WeaponType : std::uint8_t {
+    None = 0,
+    Spoon = 1,
+    BazookaFruit = 2,
+    BazookaRoket = 3,
+    Robot = 4,
+    Pickaxe = 5
+};
 
 template <> struct EnumText<WeaponType> {
     static std::span<const std::string_view> Names() {

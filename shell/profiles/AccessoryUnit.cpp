@@ -51,12 +51,18 @@ AccessoryUnit AccessoryUnit::FromJson(const nlohmann::ordered_json& value) {
     AccessoryUnit u;
     for (auto it = value.begin(); it != value.end(); ++it) {
         const std::string& name = it.key();
-        if (name == "ID") u.ID = it->get<int>();
-        else if (name == "Type") u.Type = static_cast<AccessoryType>(it->get<int>());
-        else if (name == "isPurchased") u.isPurchased = it->get<bool>();
-        else if (name == "isUsing") u.isUsing = it->get<bool>();
-        else if (name == "IsPurchased") u.SetIsPurchased(it->get<bool>());
-        else if (name == "IsUsing") u.SetIsUsing(it->get<bool>());
+        if (name == "ID")
+            u.ID = it->get<int>();
+        else if (name == "Type")
+            u.Type = static_cast<AccessoryType>(it->get<int>());
+        else if (name == "isPurchased")
+            u.isPurchased = it->get<bool>();
+        else if (name == "isUsing")
+            u.isUsing = it->get<bool>();
+        else if (name == "IsPurchased")
+            u.SetIsPurchased(it->get<bool>());
+        else if (name == "IsUsing")
+            u.SetIsUsing(it->get<bool>());
     }
     return u;
 }

@@ -13,7 +13,9 @@ namespace shell {
 BikeMasterProfile::BikeMasterProfile()
     : checkPoint(GetStoredIntInRange(BikeProfileKeys::check_point, 0, 0, std::numeric_limits<int>::max())) {}
 
-void BikeMasterProfile::Save() const { framework::PrefsUtils::SetInt(BikeProfileKeys::check_point, checkPoint); }
+void BikeMasterProfile::Save() const {
+    framework::PrefsUtils::SetInt(BikeProfileKeys::check_point, checkPoint);
+}
 
 void BikeMasterProfile::Reset() {
     checkPoint = 0;

@@ -9,8 +9,12 @@
 namespace shell {
 
 // The key is a field set before the load.
-ColorRunProfiler::ColorRunProfiler() { Level = GetStoredIntInRange(k_Level, 0, 0, std::numeric_limits<int>::max()); }
+ColorRunProfiler::ColorRunProfiler() {
+    Level = GetStoredIntInRange(k_Level, 0, 0, std::numeric_limits<int>::max());
+}
 
-void ColorRunProfiler::Save() const { framework::PrefsUtils::SetInt(k_Level, Level); }
+void ColorRunProfiler::Save() const {
+    framework::PrefsUtils::SetInt(k_Level, Level);
+}
 
 } // namespace shell

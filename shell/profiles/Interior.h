@@ -78,8 +78,6 @@ enum class Interior : std::uint8_t {
 };
 inline constexpr int kInteriorCount = 67;
 
-template <> struct EnumText<Interior> {
-    static std::span<const std::string_view> Names();
-};
+template <> struct EnumText<Interior> { static std::span<const std::string_view> Names(); };
 
 } // namespace shell

@@ -8,6 +8,8 @@ namespace shell::LavaMode {
 
 LMProfile::LMProfile() : Level(GetStoredIntInRange(Profile::Level, 1, 1, kMapCount)) {}
 
-void LMProfile::Save() const { framework::PrefsUtils::SetInt(Profile::Level, Level); }
+void LMProfile::Save() const {
+    framework::PrefsUtils::SetInt(Profile::Level, Level);
+}
 
 } // namespace shell::LavaMode

@@ -36,7 +36,8 @@ void PlayerProfile::AddGold(int amount, engine::Transform* source) {
         engine::Debug::Log("Not enough gold");
         return;
     }
-    Gold = total > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(total);
+    Gold =
+        total > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(total);
     _addGoldEvent.gold = amount;
     _addGoldEvent.source = source;
     framework::EventManager::Instance().Raise(_addGoldEvent);
@@ -53,13 +54,20 @@ void PlayerProfile::AddCupPoint(int amount, engine::Transform* source) {
 
 int PlayerProfile::GetLevel(GameType gameType) const {
     switch (gameType) {
-    case GameType::Skarrow: return SkarrowProfile.Level;
-    case GameType::LavaMode: return LavaModeProfile.Level;
-    case GameType::WuzzleRezuv: return RezuvPrisonProfile.checkPoint;
-    case GameType::ToiletWar: return ToiletWarProfile.currentLevel;
-    case GameType::ColorRun: return ColorRunProfiler.Level;
-    case GameType::BikeMaster: return BikeMasterProfile.checkPoint;
-    default: return 0;
+    case GameType::Skarrow:
+        return SkarrowProfile.Level;
+    case GameType::LavaMode:
+        return LavaModeProfile.Level;
+    case GameType::WuzzleRezuv:
+        return RezuvPrisonProfile.checkPoint;
+    case GameType::ToiletWar:
+        return ToiletWarProfile.currentLevel;
+    case GameType::ColorRun:
+        return ColorRunProfiler.Level;
+    case GameType::BikeMaster:
+        return BikeMasterProfile.checkPoint;
+    default:
+        return 0;
     }
 }
 

@@ -9,13 +9,17 @@
 namespace shell {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 } // namespace
 
 std::optional<int> PrefsListExtension::ParseInt(std::string_view piece) {
-    while (!piece.empty() && IsSpace(piece.front())) piece.remove_prefix(1);
-    while (!piece.empty() && IsSpace(piece.back())) piece.remove_suffix(1);
+    while (!piece.empty() && IsSpace(piece.front()))
+        piece.remove_prefix(1);
+    while (!piece.empty() && IsSpace(piece.back()))
+        piece.remove_suffix(1);
     if (!piece.empty() && piece.front() == '+') {
         piece.remove_prefix(1);
         if (!piece.empty() && piece.front() == '-') return std::nullopt;

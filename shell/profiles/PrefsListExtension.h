@@ -11,9 +11,12 @@ namespace shell {
 class PrefsListExtension {
 public:
     static void SetListInt(std::string_view key, const std::vector<int>* intList);
-    static void SetListInt(std::string_view key, const std::vector<int>& intList) { SetListInt(key, &intList); }
+    static void SetListInt(std::string_view key, const std::vector<int>& intList) {
+        SetListInt(key, &intList);
+    }
     // None for an empty or missing text. A piece that is not a 32-bit decimal integer (surrounding spaces
-    // and a sign allowed) is skipped with the error "GetListInt error : parse to int failed : " and the piece.
+    // and a sign allowed) is skipped with the error "GetListInt error : parse to int failed : " and the
+    // piece.
     static std::optional<std::vector<int>> GetListInt(std::string_view key);
 
     static std::string Format(const std::vector<int>& values);
@@ -24,8 +27,10 @@ public:
             const std::size_t comma = text.find(',', start);
             const std::string_view piece =
                 text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-            if (const auto v = ParseInt(piece)) onPiece(*v);
-            else onBad(piece);
+            if (const auto v = ParseInt(piece))
+                onPiece(*v);
+            else
+                onBad(piece);
             if (comma == std::string_view::npos) break;
             start = comma + 1;
         }

@@ -29,8 +29,8 @@ std::optional<engine::Vector3> ParseVector(std::string_view text) {
 }
 
 std::string FormatVector(const engine::Vector3& v) {
-    return RezuvHavenInfoProfile::FormatComponent(v.x) + ':' + RezuvHavenInfoProfile::FormatComponent(v.y) + ':' +
-           RezuvHavenInfoProfile::FormatComponent(v.z);
+    return RezuvHavenInfoProfile::FormatComponent(v.x) + ':' + RezuvHavenInfoProfile::FormatComponent(v.y) +
+           ':' + RezuvHavenInfoProfile::FormatComponent(v.z);
 }
 
 } // namespace

@@ -11,7 +11,8 @@ namespace shell {
 
 // One placed piece of craft haven furniture. Its record text is the key, the kind's name, then position,
 // rotation (Euler degrees) and scale, each as three numbers joined by ':' (rounded to two decimals, '.'
-// as the decimal mark whatever the locale), the five parts joined by ',': "3,table_2,1.5:0:-2.25,0:90:0,1:1:1".
+// as the decimal mark whatever the locale), the five parts joined by ',':
+// "3,table_2,1.5:0:-2.25,0:90:0,1:1:1".
 class RezuvHavenInfoProfile {
 public:
     RezuvHavenInfoProfile() = default;

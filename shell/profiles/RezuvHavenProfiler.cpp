@@ -31,16 +31,20 @@ RezuvHavenProfiler::RezuvHavenProfiler() {
     }
 }
 
-void RezuvHavenProfiler::StoreKeys() const { PrefsListExtension::SetListInt(CHKey, keys ? &*keys : nullptr); }
+void RezuvHavenProfiler::StoreKeys() const {
+    PrefsListExtension::SetListInt(CHKey, keys ? &*keys : nullptr);
+}
 
-std::optional<RezuvHavenInfoProfile> RezuvHavenProfiler::AddKey(Interior type, const engine::Transform* transform) {
+std::optional<RezuvHavenInfoProfile> RezuvHavenProfiler::AddKey(Interior type,
+                                                                const engine::Transform* transform) {
     if (!transform) {
         engine::Debug::LogError("RezuvHavenProfiler.AddKey: the piece has no transform");
         return std::nullopt;
     }
     if (!keys) keys.emplace();
     int key = static_cast<int>(keys->size());
-    while (std::find(keys->begin(), keys->end(), key) != keys->end()) ++key;
+    while (std::find(keys->begin(), keys->end(), key) != keys->end())
+        ++key;
 
     RezuvHavenInfoProfile record;
     record.Key = key;
@@ -58,14 +62,16 @@ std::optional<RezuvHavenInfoProfile> RezuvHavenProfiler::AddKey(Interior type, c
 
 void RezuvHavenProfiler::AddKeys(const std::vector<PlacedPiece>& items) {
     if (items.empty()) return;
-    for (const PlacedPiece& item : items) AddKey(item.type, item.transform);
+    for (const PlacedPiece& item : items)
+        AddKey(item.type, item.transform);
     StoreKeys();
     PrefsUtils::Save();
 }
 
 void RezuvHavenProfiler::Save() const {
     StoreKeys();
-    for (const RezuvHavenInfoProfile& r : _rezuvHavenInfoProfiles) PrefsUtils::SetString(RecordKey(r.Key), r.ToJon());
+    for (const RezuvHavenInfoProfile& r : _rezuvHavenInfoProfiles)
+        PrefsUtils::SetString(RecordKey(r.Key), r.ToJon());
     PrefsUtils::Save();
 }
 

@@ -10,8 +10,8 @@ namespace shell {
 
 RezuvPrisonProfile::RezuvPrisonProfile()
     : checkPoint(GetStoredIntInRange(PrisonProfileKeys::check_point, 0, 0, std::numeric_limits<int>::max())),
-      weapon(static_cast<WeaponType>(
-          GetStoredIntInRange(PrisonProfileKeys::weapon, 0, 0, static_cast<int>(EnumText<WeaponType>::Names().size()) - 1))),
+      weapon(static_cast<WeaponType>(GetStoredIntInRange(
+          PrisonProfileKeys::weapon, 0, 0, static_cast<int>(EnumText<WeaponType>::Names().size()) - 1))),
       playTime(framework::PrefsUtils::GetInt(PrisonProfileKeys::playTime, 1)) {}
 
 void RezuvPrisonProfile::Save() const {

@@ -25,7 +25,8 @@ std::optional<std::vector<AccessoryUnit>> ReadStored(AccessoryType type) {
     bool readable = json.is_array();
     // Every unit is checked before any is applied, so that a broken list raises nothing.
     if (readable)
-        for (const auto& unit : json) readable = readable && AccessoryUnit::IsReadable(unit);
+        for (const auto& unit : json)
+            readable = readable && AccessoryUnit::IsReadable(unit);
     if (!readable) {
         engine::Debug::LogError("Stored outfit slot {0} is unreadable; it starts from the catalogue", key);
         return std::nullopt;
@@ -33,7 +34,8 @@ std::optional<std::vector<AccessoryUnit>> ReadStored(AccessoryType type) {
     if (json.empty()) return std::nullopt;
     std::vector<AccessoryUnit> units;
     units.reserve(json.size());
-    for (const auto& unit : json) units.push_back(AccessoryUnit::FromJson(unit));
+    for (const auto& unit : json)
+        units.push_back(AccessoryUnit::FromJson(unit));
     return units;
 }
 
@@ -47,7 +49,8 @@ ShopProfile::ShopProfile(const ShopData& shopData) {
         std::vector<AccessoryUnit> list;
         if (auto stored = ReadStored(type)) list = std::move(*stored);
         // A catalogue that grew at its end gets units for its new items; a longer stored list keeps all.
-        for (std::size_t i = list.size(); i < rows->size(); ++i) list.push_back(DefaultUnit(type, (*rows)[i]));
+        for (std::size_t i = list.size(); i < rows->size(); ++i)
+            list.push_back(DefaultUnit(type, (*rows)[i]));
         shopProfile[type] = std::move(list);
     }
 }
@@ -55,7 +58,8 @@ ShopProfile::ShopProfile(const ShopData& shopData) {
 void ShopProfile::Save() const {
     for (const auto& [type, units] : shopProfile) {
         nlohmann::ordered_json array = nlohmann::ordered_json::array();
-        for (const AccessoryUnit& u : units) array.push_back(u.ToJson());
+        for (const AccessoryUnit& u : units)
+            array.push_back(u.ToJson());
         framework::PrefsUtils::SetString(SlotKey(type), array.dump());
     }
 }
@@ -100,7 +104,8 @@ void ShopProfile::Equip(AccessoryUnit& unitTarget) {
 void ShopProfile::ResetPremium(AccessoryUnit& unitTarget) {
     if (unitTarget.Type == AccessoryType::Premium) return;
     if (AccessoryUnit* worn = GetProfileUsing(AccessoryType::Premium)) worn->SetIsUsing(false);
-    if (auto* premium = Slot(AccessoryType::Premium); premium && !premium->empty()) premium->front().SetIsUsing(true);
+    if (auto* premium = Slot(AccessoryType::Premium); premium && !premium->empty())
+        premium->front().SetIsUsing(true);
 }
 
 } // namespace shell

@@ -11,6 +11,8 @@ namespace shell {
 SkarrowProfile::SkarrowProfile()
     : Level(GetStoredIntInRange(SkarrowProfileParams::Level, 0, 0, std::numeric_limits<int>::max())) {}
 
-void SkarrowProfile::Save() const { framework::PrefsUtils::SetInt(SkarrowProfileParams::Level, Level); }
+void SkarrowProfile::Save() const {
+    framework::PrefsUtils::SetInt(SkarrowProfileParams::Level, Level);
+}
 
 } // namespace shell

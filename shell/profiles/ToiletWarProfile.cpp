@@ -12,7 +12,8 @@ using framework::PrefsUtils;
 
 // Levels count from 1: the level scene is picked by (level - 1) modulo the number of scenes.
 ToiletWarProfile::ToiletWarProfile()
-    : currentLevel(GetStoredIntInRange(ToiletWarProfileParamater::CurrentLevel, 1, 1, std::numeric_limits<int>::max())),
+    : currentLevel(GetStoredIntInRange(ToiletWarProfileParamater::CurrentLevel, 1, 1,
+                                       std::numeric_limits<int>::max())),
       CameramanFree(PrefsUtils::GetBool(ToiletWarProfileParamater::CameramanFree, true)),
       FruitHealthFree(PrefsUtils::GetBool(ToiletWarProfileParamater::FruitHealthFree, true)) {}
 

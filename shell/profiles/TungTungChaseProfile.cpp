@@ -45,8 +45,10 @@ void TungTungChaseProfile::LoadUnlockedMonsters() {
         text,
         [&](int number) {
             // The numbers index the roster, the icons and the pool's monsters.
-            if (EnumInRange<MonsterType>(number)) UnlockedMonsters.push_back(static_cast<MonsterType>(number));
-            else engine::Debug::LogError("Stored unlocked monster {0} is not a monster; skipped", number);
+            if (EnumInRange<MonsterType>(number))
+                UnlockedMonsters.push_back(static_cast<MonsterType>(number));
+            else
+                engine::Debug::LogError("Stored unlocked monster {0} is not a monster; skipped", number);
         },
         [](std::string_view) {});
 }
@@ -54,7 +56,8 @@ void TungTungChaseProfile::LoadUnlockedMonsters() {
 void TungTungChaseProfile::SaveUnlockedMonsters() const {
     std::vector<int> numbers;
     numbers.reserve(UnlockedMonsters.size());
-    for (const MonsterType m : UnlockedMonsters) numbers.push_back(static_cast<int>(m));
+    for (const MonsterType m : UnlockedMonsters)
+        numbers.push_back(static_cast<int>(m));
     PrefsUtils::SetString(Keys::UNLOCKED_MONSTERS, PrefsListExtension::Format(numbers));
 }
 
@@ -68,9 +71,10 @@ void TungTungChaseProfile::InitializeNextMonsterToUnlock() {
     std::vector<const RawMonsterData*> legendary;
     for (const RawMonsterData& r : roster_.rawMonsterDatas)
         if (r.RarityType == RarityType::Legendary) legendary.push_back(&r);
-    std::stable_sort(legendary.begin(), legendary.end(), [](const RawMonsterData* a, const RawMonsterData* b) {
-        return a->Time != b->Time ? a->Time < b->Time : a->MonsterType < b->MonsterType;
-    });
+    std::stable_sort(legendary.begin(), legendary.end(),
+                     [](const RawMonsterData* a, const RawMonsterData* b) {
+                         return a->Time != b->Time ? a->Time < b->Time : a->MonsterType < b->MonsterType;
+                     });
     for (const RawMonsterData* r : legendary)
         if (!IsUnlocked(r->MonsterType)) {
             NextMonsterToUnlock = r->MonsterType;

@@ -23,10 +23,12 @@ using namespace shell;
 TEST(DataAssets, AuthoredAssetsAreComplete) {
     engine::testing::Harness h;
     GameManager& gm = *shelltest::MakeGameManager();
-    for (const engine::LogLine& l : h.Logs()) EXPECT_NE(l.level, engine::LogLevel::Error) << l.text;
+    for (const engine::LogLine& l : h.Logs())
+        EXPECT_NE(l.level, engine::LogLevel::Error) << l.text;
 
     for (int t = 0; t < 10; ++t)
-        EXPECT_TRUE(gm.GameConfig.playerConfigCollection.playerConfigsMode.count(static_cast<GameType>(t))) << t;
+        EXPECT_TRUE(gm.GameConfig.playerConfigCollection.playerConfigsMode.count(static_cast<GameType>(t)))
+            << t;
     EXPECT_TRUE(gm.GameConfig.lightingDataCollection.lightingData.count(GameType::None));
     EXPECT_EQ(gm.GameConfig.colors.size(), gm.GameConfig.colorNames.size());
     EXPECT_GE(gm.GameConfig.playerNames.size(), 2u);
@@ -37,11 +39,13 @@ TEST(DataAssets, AuthoredAssetsAreComplete) {
         ASSERT_FALSE(rows->empty());
         EXPECT_EQ(rows->front().ID, 0); // the free default item
         std::set<int> ids;
-        for (const auto& r : *rows) EXPECT_TRUE(ids.insert(r.ID).second) << "slot " << t << " id " << r.ID;
+        for (const auto& r : *rows)
+            EXPECT_TRUE(ids.insert(r.ID).second) << "slot " << t << " id " << r.ID;
     }
     // The premium skin that the iOS switch forces exists.
     bool hasIosSkin = false;
-    for (const auto& r : *gm.ShopData.GetShopData(AccessoryType::Premium)) hasIosSkin = hasIosSkin || r.ID == 16;
+    for (const auto& r : *gm.ShopData.GetShopData(AccessoryType::Premium))
+        hasIosSkin = hasIosSkin || r.ID == 16;
     EXPECT_TRUE(hasIosSkin);
     // Every chase monster has a roster row, an icon and a silhouette.
     for (int m = 0; m < kMonsterTypeCount; ++m) {
@@ -60,7 +64,9 @@ class AssetFolder {
 public:
     AssetFolder() : previous_(AssetReader::Directory()) { AssetReader::SetDirectory(dir_.path()); }
     ~AssetFolder() { AssetReader::SetDirectory(previous_); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir_.path() + "/" + name) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_.path() + "/" + name) << text;
+    }
 
 private:
     engine::testing::TempDir dir_;
@@ -74,7 +80,8 @@ TEST(DataAssets, MissingOrMalformedAssetsAndFieldsNameFileAndField) {
     AssetFolder folder;
     folder.Write("game_config.json", R"({"colors": ["#FF0000", "blue", [0, 1, 0]], "colorNames": ["Red"],
                                         "playerNames": "Ann", "LMConfig": {}, "twConfig": {}})");
-    folder.Write("player_configs.json", R"({"playerConfigsMode": {"Skarrow": {"maxHp": "lots"}, "Nowhere": {}}})");
+    folder.Write("player_configs.json",
+                 R"({"playerConfigsMode": {"Skarrow": {"maxHp": "lots"}, "Nowhere": {}}})");
     folder.Write("lighting.json", "{ not json");
     const GameConfig c = GameConfig::Load();
     const char* errors[] = {
@@ -87,13 +94,15 @@ TEST(DataAssets, MissingOrMalformedAssetsAndFieldsNameFileAndField) {
         "player_configs.json: field 'playerConfigsMode.Nowhere' is not a mode name",
         "lighting.json: not valid JSON",
     };
-    for (const char* text : errors) EXPECT_TRUE(h.Logged(text, engine::LogLevel::Error)) << text;
+    for (const char* text : errors)
+        EXPECT_TRUE(h.Logged(text, engine::LogLevel::Error)) << text;
     // Defaults take the place of what is broken.
     ASSERT_EQ(c.colors.size(), 3u);
     EXPECT_EQ(c.colors[1].a, 1.f);
     EXPECT_TRUE(c.playerNames.empty());
     EXPECT_EQ(c.GetRandomPlayerName(), "");
-    EXPECT_FLOAT_EQ(c.playerConfigCollection.GetPlayerConfig(GameType::Skarrow).maxHp, skarrow::PlayerConfig{}.maxHp);
+    EXPECT_FLOAT_EQ(c.playerConfigCollection.GetPlayerConfig(GameType::Skarrow).maxHp,
+                    skarrow::PlayerConfig{}.maxHp);
     EXPECT_TRUE(c.lightingDataCollection.lightingData.empty());
 
     // A missing file: one error, the manager still comes up with an empty catalogue.
@@ -107,7 +116,8 @@ TEST(DataAssets, RandomPlayerNameNeverDrawsTheLastName) {
     GameConfig c;
     c.playerNames = {"A", "B", "C"};
     std::set<std::string> drawn;
-    for (int i = 0; i < 300; ++i) drawn.insert(c.GetRandomPlayerName());
+    for (int i = 0; i < 300; ++i)
+        drawn.insert(c.GetRandomPlayerName());
     EXPECT_EQ(drawn, (std::set<std::string>{"A", "B"}));
     c.playerNames = {"Solo"};
     EXPECT_EQ(c.GetRandomPlayerName(), "Solo");

@@ -94,7 +94,8 @@ TEST(GameManager, IosOutfitIsForcedOnlyWithTheIosFlag) {
     ASSERT_EQ(events.seen.size(), 1u);
     EXPECT_EQ(events.seen[0].type, AccessoryType::Premium);
     EXPECT_EQ(events.seen[0].id, 16);
-    EXPECT_EQ(gm->PlayerProfile->ShopProfile.GetProfileUsing(AccessoryType::Premium)->ID, 0); // save unchanged
+    EXPECT_EQ(gm->PlayerProfile->ShopProfile.GetProfileUsing(AccessoryType::Premium)->ID,
+              0); // save unchanged
 }
 
 TEST(GameManager, ToiletWarLevelAndRank) {
@@ -131,10 +132,12 @@ TEST(GameController, UnduplicatedListsHoldDistinctValuesInRange) {
         const auto values = gc->GetListUnduplicated(4, 6);
         ASSERT_EQ(values.size(), 4u);
         EXPECT_EQ(std::set<int>(values.begin(), values.end()).size(), 4u);
-        for (int v : values) EXPECT_TRUE(v >= 0 && v < 6) << v;
+        for (int v : values)
+            EXPECT_TRUE(v >= 0 && v < 6) << v;
     }
     // Asking for more than the range can give is cut to the range instead of drawing forever.
     const auto all = gc->GetListUnduplicated(5, 3);
     EXPECT_EQ(std::set<int>(all.begin(), all.end()), (std::set<int>{0, 1, 2}));
-    EXPECT_TRUE(h.Logged("GetListUnduplicated: 5 distinct values cannot come from 3", engine::LogLevel::Error));
+    EXPECT_TRUE(
+        h.Logged("GetListUnduplicated: 5 distinct values cannot come from 3", engine::LogLevel::Error));
 }

@@ -37,9 +37,11 @@ TEST(PlacementSave, RecordTextOfThePartsExample) {
 }
 
 TEST(PlacementSave, ComponentsRoundToTwoDecimalsHalfToEven) {
-    const std::pair<float, const char*> cases[] = {
-        {0.125f, "0.12"}, {0.375f, "0.38"}, {-2.25f, "-2.25"}, {90.f, "90"}, {-0.001f, "0"}, {1234.5678f, "1234.57"}};
-    for (const auto& [value, text] : cases) EXPECT_EQ(RezuvHavenInfoProfile::FormatComponent(value), text) << value;
+    const std::pair<float, const char*> cases[] = {{0.125f, "0.12"},  {0.375f, "0.38"},
+                                                   {-2.25f, "-2.25"}, {90.f, "90"},
+                                                   {-0.001f, "0"},    {1234.5678f, "1234.57"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(RezuvHavenInfoProfile::FormatComponent(value), text) << value;
 }
 
 TEST(PlacementSave, ThreePiecesOnAFreshInstallThenRead) {
@@ -77,8 +79,8 @@ TEST(PlacementSave, UnreadableRecordsAreLeftOut) {
     engine::testing::Harness h;
     PlayerPrefs::SetString("CHKey", "0,1,2,3,4,x");
     PlayerPrefs::SetString("CH0", "0,table_1,1:2:3,0:0:0,1:1:1");
-    PlayerPrefs::SetString("CH1", "1,sofa_9,1:2:3,0:0:0,1:1:1");  // no such kind
-    PlayerPrefs::SetString("CH2", "2,table_1,1:2,0:0:0,1:1:1");   // two numbers
+    PlayerPrefs::SetString("CH1", "1,sofa_9,1:2:3,0:0:0,1:1:1"); // no such kind
+    PlayerPrefs::SetString("CH2", "2,table_1,1:2,0:0:0,1:1:1");  // two numbers
     // CH3 is missing
     PlayerPrefs::SetString("CH4", "7,table_1,1:2:3,0:0:0,1:1:1"); // filed under another key
     RezuvHavenProfiler p;
@@ -101,7 +103,8 @@ struct DecimalComma : std::numpunct<char> {
 // Records are locale-free: written and read the same under a decimal-comma locale (the C++ one always,
 // the C one when such a locale is installed).
 TEST(PlacementSave, DecimalCommaLocaleReadsTheSameValues) {
-    const std::locale previousCpp = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    const std::locale previousCpp =
+        std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
     const std::string previousC = std::setlocale(LC_ALL, nullptr);
     for (const char* l : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
         if (std::setlocale(LC_ALL, l)) break;

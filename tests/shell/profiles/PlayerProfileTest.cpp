@@ -46,7 +46,8 @@ TEST(PlayerProfile, FirstLaunchDefaults) {
     EXPECT_EQ(p.ColorRunProfiler.Level, 0);
     EXPECT_EQ(p.BikeMasterProfile.checkPoint, 0);
     EXPECT_FALSE(p.RezuvHavenProfiler.keys.has_value());
-    EXPECT_EQ(p.TungTungChaseProfile.UnlockedMonsters, std::vector<MonsterType>{MonsterType::TralaleloTralala});
+    EXPECT_EQ(p.TungTungChaseProfile.UnlockedMonsters,
+              std::vector<MonsterType>{MonsterType::TralaleloTralala});
     EXPECT_EQ(p.TungTungChaseProfile.Level, 1);
     EXPECT_EQ(p.TungTungChaseProfile.LastPlayedMapIndex, -1);
     // Item 0 of every slot is owned and worn.
@@ -76,8 +77,8 @@ TEST(PlayerProfile, SaveWritesEveryKeyWithItsEncoding) {
     p.ColorRunProfiler.Level = 9;
     p.BikeMasterProfile.checkPoint = 2;
     p.TungTungChaseProfile.IsFreeBooster = true;
-    p.TungTungChaseProfile.UnlockedMonsters = {MonsterType::TralaleloTralala, MonsterType::CHIMPANZINIBANANINI,
-                                               MonsterType::RozaRoviZizav};
+    p.TungTungChaseProfile.UnlockedMonsters = {MonsterType::TralaleloTralala,
+                                               MonsterType::CHIMPANZINIBANANINI, MonsterType::RozaRoviZizav};
     p.TungTungChaseProfile.UnlockProgress = 12.5f;
     p.TungTungChaseProfile.Level = 3;
     p.TungTungChaseProfile.HasSeenChaseModePopup = true;
@@ -99,7 +100,8 @@ TEST(PlayerProfile, SaveWritesEveryKeyWithItsEncoding) {
         {"crLevel", PrefType::Int, "9"},
         {"f_b", PrefType::Int, "1"},
         {"unlocked_monsters", PrefType::String, "0,3,1"},
-        {"next_monster_to_unlock", PrefType::Int, std::to_string(int(p.TungTungChaseProfile.NextMonsterToUnlock))},
+        {"next_monster_to_unlock", PrefType::Int,
+         std::to_string(int(p.TungTungChaseProfile.NextMonsterToUnlock))},
         {"unlock_progress", PrefType::Float, "12.5"},
         {"level", PrefType::Int, "3"},
         {"has_seen_chase_mode_popup", PrefType::Int, "1"},
@@ -215,12 +217,13 @@ TEST(PlayerProfile, GetLevelPerMode) {
     p.ToiletWarProfile.currentLevel = 5;
     p.ColorRunProfiler.Level = 6;
     p.BikeMasterProfile.checkPoint = 7;
-    const std::pair<GameType, int> cases[] = {
-        {GameType::None, 0},        {GameType::Skarrow, 2},    {GameType::LavaMode, 3},
-        {GameType::WuzzleRezuv, 4}, {GameType::RezuvHaven, 0}, {GameType::ToiletWar, 5},
-        {GameType::ColorRun, 6},    {GameType::HideAndSeek, 0}, {GameType::BikeMaster, 7},
-        {GameType::RozaRoviZiZav, 0}};
-    for (const auto& [type, level] : cases) EXPECT_EQ(p.GetLevel(type), level) << EnumName(type);
+    const std::pair<GameType, int> cases[] = {{GameType::None, 0},       {GameType::Skarrow, 2},
+                                              {GameType::LavaMode, 3},   {GameType::WuzzleRezuv, 4},
+                                              {GameType::RezuvHaven, 0}, {GameType::ToiletWar, 5},
+                                              {GameType::ColorRun, 6},   {GameType::HideAndSeek, 0},
+                                              {GameType::BikeMaster, 7}, {GameType::RozaRoviZiZav, 0}};
+    for (const auto& [type, level] : cases)
+        EXPECT_EQ(p.GetLevel(type), level) << EnumName(type);
 }
 
 TEST(PlayerProfile, ToiletWarFreeUsesAreUsedOnce) {
@@ -267,10 +270,9 @@ TEST(PlayerProfile, ChaseTargetIsTheFirstLockedLegendaryUnlessAStoredOneIsStillL
             d.RarityType = r;
             return d;
         };
-        gm.rawMonsterData.rawMonsterDatas = {row(MonsterType::jax, 90, RarityType::Legendary),
-                                             row(MonsterType::ZK, 30, RarityType::Legendary),
-                                             row(MonsterType::man, 30, RarityType::Legendary),
-                                             row(MonsterType::pomni, 10, RarityType::Epic)};
+        gm.rawMonsterData.rawMonsterDatas = {
+            row(MonsterType::jax, 90, RarityType::Legendary), row(MonsterType::ZK, 30, RarityType::Legendary),
+            row(MonsterType::man, 30, RarityType::Legendary), row(MonsterType::pomni, 10, RarityType::Epic)};
     };
     {
         engine::testing::Harness h;

@@ -27,7 +27,8 @@ ShopData Catalogue(std::initializer_list<std::pair<AccessoryType, std::vector<in
 
 std::vector<std::pair<AccessoryType, int>> Changes(const shelltest::Recorder<OutFitChangeEvent>& r) {
     std::vector<std::pair<AccessoryType, int>> out;
-    for (const auto& e : r.seen) out.emplace_back(e.type, e.id);
+    for (const auto& e : r.seen)
+        out.emplace_back(e.type, e.id);
     return out;
 }
 
@@ -37,10 +38,11 @@ TEST(ShopProfile, FirstLaunchStoresTheCatalogueWithItemZeroOwnedAndWorn) {
     engine::testing::Harness h;
     ShopProfile p(Catalogue({{AccessoryType::Hat, {0, 3, 5}}}));
     p.Save();
-    EXPECT_EQ(PlayerPrefs::GetString("Hat"),
-              R"([{"ID":0,"Type":2,"isPurchased":true,"isUsing":true,"IsPurchased":true,"IsUsing":true},)"
-              R"({"ID":3,"Type":2,"isPurchased":false,"isUsing":false,"IsPurchased":false,"IsUsing":false},)"
-              R"({"ID":5,"Type":2,"isPurchased":false,"isUsing":false,"IsPurchased":false,"IsUsing":false}])");
+    EXPECT_EQ(
+        PlayerPrefs::GetString("Hat"),
+        R"([{"ID":0,"Type":2,"isPurchased":true,"isUsing":true,"IsPurchased":true,"IsUsing":true},)"
+        R"({"ID":3,"Type":2,"isPurchased":false,"isUsing":false,"IsPurchased":false,"IsUsing":false},)"
+        R"({"ID":5,"Type":2,"isPurchased":false,"isUsing":false,"IsPurchased":false,"IsUsing":false}])");
     // A slot the catalogue lacks is absent and not stored.
     EXPECT_FALSE(PlayerPrefs::HasKey("Shirt"));
     EXPECT_EQ(p.GetProfileUsing(AccessoryType::Shirt), nullptr);
@@ -52,8 +54,9 @@ TEST(ShopProfile, FirstLaunchStoresTheCatalogueWithItemZeroOwnedAndWorn) {
 // two change events. A catalogue that grew gets its new items appended, neither owned nor worn.
 TEST(ShopProfile, StoredListIsReadInOrderAndToppedUpFromTheCatalogue) {
     engine::testing::Harness h;
-    PlayerPrefs::SetString("Hat", R"([{"ID":0,"Type":2,"isPurchased":true,"isUsing":true,"IsPurchased":true,"IsUsing":false},)"
-                                  R"({"ID":3,"Type":2,"isPurchased":true,"isUsing":true,"IsPurchased":true,"IsUsing":true}])");
+    PlayerPrefs::SetString(
+        "Hat", R"([{"ID":0,"Type":2,"isPurchased":true,"isUsing":true,"IsPurchased":true,"IsUsing":false},)"
+               R"({"ID":3,"Type":2,"isPurchased":true,"isUsing":true,"IsPurchased":true,"IsUsing":true}])");
     shelltest::Recorder<OutFitChangeEvent> events;
     ShopProfile p(Catalogue({{AccessoryType::Hat, {0, 3, 5}}}));
     ASSERT_EQ(p.shopProfile[AccessoryType::Hat].size(), 3u);
@@ -63,18 +66,18 @@ TEST(ShopProfile, StoredListIsReadInOrderAndToppedUpFromTheCatalogue) {
     EXPECT_FALSE(added.isPurchased);
     EXPECT_FALSE(added.isUsing);
     const std::vector<std::pair<AccessoryType, int>> expected{
-        {AccessoryType::Hat, 0}, {AccessoryType::Hat, 0}, {AccessoryType::Hat, 3}, {AccessoryType::Hat, 3},
-        {AccessoryType::Hat, 5}, {AccessoryType::Hat, 5}};
+        {AccessoryType::Hat, 0}, {AccessoryType::Hat, 0}, {AccessoryType::Hat, 3},
+        {AccessoryType::Hat, 3}, {AccessoryType::Hat, 5}, {AccessoryType::Hat, 5}};
     EXPECT_EQ(Changes(events), expected);
 }
 
 TEST(ShopProfile, UnreadableStoredSlotsStartFromTheCatalogue) {
     const char* broken[] = {
         "not json",
-        R"({"ID":0})",                                  // not a list
-        R"([{"ID":"zero","Type":2}])",                   // a member of the wrong kind
-        R"([{"ID":0,"Type":42,"IsUsing":true}])",        // no such slot
-        R"([{"ID":0,"Type":2,"IsUsing":true}, 7])",      // a unit that is not an object
+        R"({"ID":0})",                              // not a list
+        R"([{"ID":"zero","Type":2}])",              // a member of the wrong kind
+        R"([{"ID":0,"Type":42,"IsUsing":true}])",   // no such slot
+        R"([{"ID":0,"Type":2,"IsUsing":true}, 7])", // a unit that is not an object
     };
     for (const char* text : broken) {
         engine::testing::Harness h;
