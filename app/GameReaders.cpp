@@ -1,5 +1,8 @@
 #include "app/GameReaders.h"
 
+#include "shell/manager/GameController.h"
+#include "shell/manager/GameManager.h"
+
 #include "framework/ads/AdManager.h"
 #include "framework/ads/AdRequestLog.h"
 #include "framework/ui/UIPanel.h"
@@ -37,10 +40,29 @@ std::vector<std::string> Secrets() {
     return out;
 }
 
+// The running mode, and gold and cups from the save root ("None" and 0 before the managers exist).
+std::string GameType() {
+    const auto controller = shell::GameController::Instance();
+    return std::string(shell::EnumName(controller ? controller->GameType : shell::GameType::None));
+}
+
+std::int64_t Gold() {
+    const auto manager = shell::GameManager::Instance();
+    return manager && manager->PlayerProfile ? manager->PlayerProfile->Gold : 0;
+}
+
+std::int64_t Cups() {
+    const auto manager = shell::GameManager::Instance();
+    return manager && manager->PlayerProfile ? manager->PlayerProfile->CupPoint : 0;
+}
+
 } // namespace
 
 engine::testing::GameProbe MakeGameProbe() {
     engine::testing::GameProbe probe;
+    probe.gameType = GameType;
+    probe.gold = Gold;
+    probe.cups = Cups;
     probe.adRequests = AdRequests;
     probe.visiblePanels = VisiblePanels;
     probe.secrets = Secrets;
