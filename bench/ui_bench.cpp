@@ -1,5 +1,6 @@
 // UI costs on a 2,000-element canvas (a leaderboard-like list of 500 rows of four elements): a layout pass
-// when something changed, a frame when nothing did, a rebuild after the hierarchy changed, and a hit test.
+// when something changed, a frame when nothing did, a rebuild after the hierarchy changed, and a hit test;
+// also the outline a filled image hands the renderer each frame.
 #include "engine/testing/Harness.h"
 #include "engine/ui/UI.h"
 
@@ -125,6 +126,29 @@ void BM_HitTestAfterAMove2000(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(BM_HitTestAfterAMove2000)->Unit(benchmark::kMicrosecond);
+
+// A radial cooldown fill and a bar fill, as the renderer asks for them every frame.
+void BM_FillPolygons(benchmark::State& state) {
+    engine::testing::Harness h;
+    Canvas* canvas = UIFactory::CreateCanvas("Canvas");
+    Image* pie = UIFactory::CreateImage("Cooldown", canvas->transform(), "Knob");
+    pie->SetType(Image::Type::Filled);
+    pie->SetFillMethod(Image::FillMethod::Radial360);
+    pie->SetFillAmount(0.4f);
+    Image* bar = UIFactory::CreateImage("Health", canvas->transform(), "White");
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.7f);
+    h.Step();
+    std::vector<Vector2> poly;
+    for (auto _ : state) {
+        pie->FillPolygon(poly);
+        benchmark::DoNotOptimize(poly.data());
+        bar->FillPolygon(poly);
+        benchmark::DoNotOptimize(poly.data());
+    }
+}
+BENCHMARK(BM_FillPolygons)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

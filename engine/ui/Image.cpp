@@ -128,22 +128,27 @@ void Pie(Vector2 c, float start, float sweep, std::vector<Vector2>& out) {
 
 void Image::FillPolygon(std::vector<Vector2>& out) const {
     out.clear();
-    const Rect r = DrawRect();
-    std::vector<Vector2> unit;
+    // Built in the unit square, in `out` itself (the caller's buffer keeps its room between frames), then
+    // mapped onto the drawn rectangle.
+    std::vector<Vector2>& unit = out;
     if (type_ != Type::Filled || fillAmount_ >= 1.f) {
-        unit = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        unit.assign({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     } else if (fillAmount_ <= 0.f) {
         return;
     } else {
         const float a = fillAmount_;
         switch (fillMethod_) {
         case FillMethod::Horizontal:
-            unit = fillOrigin_ == 1 ? std::vector<Vector2>{{1 - a, 0}, {1, 0}, {1, 1}, {1 - a, 1}}
-                                    : std::vector<Vector2>{{0, 0}, {a, 0}, {a, 1}, {0, 1}};
+            if (fillOrigin_ == 1)
+                unit.assign({{1 - a, 0}, {1, 0}, {1, 1}, {1 - a, 1}});
+            else
+                unit.assign({{0, 0}, {a, 0}, {a, 1}, {0, 1}});
             break;
         case FillMethod::Vertical:
-            unit = fillOrigin_ == 1 ? std::vector<Vector2>{{0, 1 - a}, {1, 1 - a}, {1, 1}, {0, 1}}
-                                    : std::vector<Vector2>{{0, 0}, {1, 0}, {1, a}, {0, a}};
+            if (fillOrigin_ == 1)
+                unit.assign({{0, 1 - a}, {1, 1 - a}, {1, 1}, {0, 1}});
+            else
+                unit.assign({{0, 0}, {1, 0}, {1, a}, {0, a}});
             break;
         case FillMethod::Radial90:
         case FillMethod::Radial180: {
@@ -171,9 +176,9 @@ void Image::FillPolygon(std::vector<Vector2>& out) const {
         }
         }
     }
-    out.reserve(unit.size());
-    for (const Vector2& u : unit)
-        out.push_back({r.x + u.x * r.width, r.y + u.y * r.height});
+    const Rect r = DrawRect();
+    for (Vector2& u : out)
+        u = {r.x + u.x * r.width, r.y + u.y * r.height};
 }
 
 } // namespace engine
