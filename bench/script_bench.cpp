@@ -1,5 +1,10 @@
 // Scripted play: parsing a 10,000-line script, the runner's share of a headless frame (idle in a wait, and
-// polling a wait-for that hit-tests its object every frame), and a dump of a store of 1,000 keys.
+// polling a wait-for that hit-tests its object every frame) on a fixture and on the game's hub, and a dump
+// of a store of 1,000 keys.
+#include "shell/content/ShellInstall.h"
+#include "shell/datas/BuildConstants.h"
+
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/Harness.h"
@@ -92,6 +97,28 @@ void BM_HeadlessFrame(benchmark::State& state) {
         h.Step();
 }
 BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The same on the game's own hub, booted as the binary boots it: frames with no script (0), a script idle in
+// a wait (1), a script polling a wait-for on an object that is not there (2).
+void BM_HubFrame(benchmark::State& state) {
+    TempDir dir;
+    HarnessOptions o;
+    o.dataDir = dir.path();
+    Harness h(o);
+    shell::SetUpWorld(h.world());
+    h.LoadScene(shell::BuildConstants::Scenes::loading);
+    h.StepUntil([] { return SceneManager::IsSceneLoaded(shell::BuildConstants::Scenes::home); }, 60 * 40);
+    h.StepSeconds(2);
+    std::unique_ptr<ScriptRunner> runner;
+    if (state.range(0) > 0) {
+        Script s;
+        ScriptError e;
+        ScriptParser::Parse(state.range(0) == 1 ? "wait 100000" : "wait-for Canvas/HomePanel/BtnPlay 100000", s, e);
+        runner = std::make_unique<ScriptRunner>(h.world(), std::move(s));
+    }
+    for (auto _ : state) h.Step();
+}
+BENCHMARK(BM_HubFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_Dump1000Keys(benchmark::State& state) {
     Harness h;
