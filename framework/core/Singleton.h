@@ -51,7 +51,7 @@ private:
     static inline engine::Ref<T> instance_;
 };
 
-// The inspector-serialised variant of the original is the same protocol here.
+// The inspector-serialised singleton: with no inspector here it is the same protocol.
 template <class T> using SerializedSingleton = Singleton<T>;
 
 } // namespace framework

@@ -65,8 +65,8 @@ ReflectionUtils::Type ReflectionUtils::GetTypeByQualifiedName(std::string_view n
         return nullptr;
     }
     if (auto it = r.TypeCache.find(std::string(name)); it != r.TypeCache.end()) return it->second;
-    // Modules registered since the last lookup join the list (the original re-reads a missing list; a
-    // registry can grow, so it is read every time).
+    // Modules registered since the last lookup join the list: the registry can grow, so it is read on
+    // every lookup that the cache misses.
     RefreshAssemblies();
     for (const Module* m : r.Assemblies)
         if (std::find(r.AssemblyNames.begin(), r.AssemblyNames.end(), m->FullName) == r.AssemblyNames.end())

@@ -184,7 +184,7 @@ private:
     struct Registry {
         std::deque<Module> modules;
         std::deque<TypeInfo> types;
-        // What the lookups have seen and cached, as in the original's static state.
+        // What the lookups have seen and cached, shared by every lookup.
         std::vector<std::string> AssemblyNames;
         std::vector<const Module*> Assemblies;
         std::unordered_map<std::string, Type> TypeCache;
