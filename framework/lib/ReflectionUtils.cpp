@@ -143,38 +143,49 @@ const ReflectionUtils::TypeInfo::InstanceMember* ReflectionUtils::Member(Type ty
     return it != type->members.end() && it->second.isProperty == isProperty ? &it->second : nullptr;
 }
 
+ReflectionUtils::Value ReflectionUtils::GetSingletonMember(Type type, std::string_view singletonName,
+                                                           std::string_view memberName, bool isProperty,
+                                                           bool singletonIsProperty,
+                                                           BindingFlags singletonFlags) {
+    const Value instance = GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags);
+    const auto* m = Member(type, memberName, isProperty);
+    return instance.has_value() && m ? m->get(instance) : Value();
+}
+
+bool ReflectionUtils::SetSingletonMember(Type type, std::string_view singletonName,
+                                         std::string_view memberName, bool isProperty, const Value& value,
+                                         bool singletonIsProperty, BindingFlags singletonFlags) {
+    const Value instance = GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags);
+    const auto* m = Member(type, memberName, isProperty);
+    return instance.has_value() && m && m->set && m->set(instance, value);
+}
+
 ReflectionUtils::Value ReflectionUtils::GetSingletonProperty(Type type, std::string_view singletonName,
                                                              std::string_view propertyName,
                                                              bool singletonIsProperty,
                                                              BindingFlags singletonFlags) {
-    const Value instance = GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags);
-    const auto* m = Member(type, propertyName, true);
-    return instance.has_value() && m ? m->get(instance) : Value();
+    return GetSingletonMember(type, singletonName, propertyName, true, singletonIsProperty, singletonFlags);
 }
 
 ReflectionUtils::Value ReflectionUtils::GetSingletonField(Type type, std::string_view singletonName,
                                                           std::string_view fieldName,
                                                           bool singletonIsProperty,
                                                           BindingFlags singletonFlags) {
-    const Value instance = GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags);
-    const auto* m = Member(type, fieldName, false);
-    return instance.has_value() && m ? m->get(instance) : Value();
+    return GetSingletonMember(type, singletonName, fieldName, false, singletonIsProperty, singletonFlags);
 }
 
 bool ReflectionUtils::SetSingletonProperty(Type type, std::string_view singletonName,
                                            std::string_view propertyName, const Value& value,
                                            bool singletonIsProperty, BindingFlags singletonFlags) {
-    const Value instance = GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags);
-    const auto* m = Member(type, propertyName, true);
-    return instance.has_value() && m && m->set && m->set(instance, value);
+    return SetSingletonMember(type, singletonName, propertyName, true, value, singletonIsProperty,
+                              singletonFlags);
 }
 
 bool ReflectionUtils::SetSingletonField(Type type, std::string_view singletonName, std::string_view fieldName,
                                         const Value& value, bool singletonIsProperty,
                                         BindingFlags singletonFlags) {
-    const Value instance = GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags);
-    const auto* m = Member(type, fieldName, false);
-    return instance.has_value() && m && m->set && m->set(instance, value);
+    return SetSingletonMember(type, singletonName, fieldName, false, value, singletonIsProperty,
+                              singletonFlags);
 }
 
 } // namespace framework

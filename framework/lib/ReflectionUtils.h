@@ -198,6 +198,12 @@ private:
     static Type Resolve(std::string_view fullName, std::string_view moduleFullName);
     static Type FindFirst(std::string_view name, std::string_view nameSpace);
     static const TypeInfo::InstanceMember* Member(Type type, std::string_view name, bool isProperty);
+    // A property's or a field's value on the singleton instance, read or written.
+    static Value GetSingletonMember(Type type, std::string_view singletonName, std::string_view memberName,
+                                    bool isProperty, bool singletonIsProperty, BindingFlags singletonFlags);
+    static bool SetSingletonMember(Type type, std::string_view singletonName, std::string_view memberName,
+                                   bool isProperty, const Value& value, bool singletonIsProperty,
+                                   BindingFlags singletonFlags);
 };
 
 } // namespace framework
