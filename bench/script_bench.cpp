@@ -113,10 +113,12 @@ void BM_HubFrame(benchmark::State& state) {
     if (state.range(0) > 0) {
         Script s;
         ScriptError e;
-        ScriptParser::Parse(state.range(0) == 1 ? "wait 100000" : "wait-for Canvas/HomePanel/BtnPlay 100000", s, e);
+        ScriptParser::Parse(state.range(0) == 1 ? "wait 100000" : "wait-for Canvas/HomePanel/BtnPlay 100000",
+                            s, e);
         runner = std::make_unique<ScriptRunner>(h.world(), std::move(s));
     }
-    for (auto _ : state) h.Step();
+    for (auto _ : state)
+        h.Step();
 }
 BENCHMARK(BM_HubFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

@@ -34,6 +34,27 @@ bool HandlesPointers(const Component* c) {
            dynamic_cast<const IDragHandler*>(c);
 }
 
+// What a component does with pointers. Sorted by the UI kind first: one cast for most components, since
+// waits poll this every frame.
+enum class Role { None, Selectable, ScrollView, Handler };
+
+Role RoleOf(const Component* c) {
+    if (c->IsDestroyRequested()) return Role::None;
+    if (const auto* ui = dynamic_cast<const UIBehaviour*>(c)) {
+        switch (ui->uiKind()) {
+        case UIKind::Selectable:
+            return Role::Selectable;
+        case UIKind::ScrollRect:
+            return Role::ScrollView;
+        case UIKind::Other:
+            return HandlesPointers(c) ? Role::Handler : Role::None;
+        default:
+            return Role::None;
+        }
+    }
+    return dynamic_cast<const MonoBehaviour*>(c) && HandlesPointers(c) ? Role::Handler : Role::None;
+}
+
 std::string Quote(const GameObject* go) {
     return "'" + UiPath::Of(go) + "'";
 }
@@ -43,11 +64,20 @@ std::string Quote(const GameObject* go) {
 const char* UiInspector::KindOf(const GameObject* go) {
     const char* kind = nullptr;
     for (const auto& c : go->components()) {
-        if (c->IsDestroyRequested()) continue;
-        if (dynamic_cast<const Button*>(c.get())) return "button";
-        if (dynamic_cast<const Toggle*>(c.get())) return "toggle";
-        if (dynamic_cast<const ScrollRect*>(c.get())) return "scroll-view";
-        if (!kind && HandlesPointers(c.get())) kind = "pointer-area";
+        switch (RoleOf(c.get())) {
+        case Role::Selectable:
+            if (dynamic_cast<const Button*>(c.get())) return "button";
+            if (dynamic_cast<const Toggle*>(c.get())) return "toggle";
+            kind = "pointer-area"; // a slider and the like
+            break;
+        case Role::ScrollView:
+            return "scroll-view";
+        case Role::Handler:
+            kind = "pointer-area";
+            break;
+        case Role::None:
+            break;
+        }
     }
     return kind;
 }
@@ -81,14 +111,20 @@ bool UiInspector::Visible(const GameObject* go, std::string* why) {
 bool UiInspector::Interactable(const GameObject* go) {
     bool any = false;
     for (const auto& c : go->components()) {
-        if (c->IsDestroyRequested()) continue;
-        if (const auto* s = dynamic_cast<const Selectable*>(c.get())) {
-            if (s->IsInteractable()) return true;
+        switch (RoleOf(c.get())) {
+        case Role::Selectable:
+            if (static_cast<const Selectable*>(c.get())->IsInteractable()) return true;
             any = true;
-        } else if (HandlesPointers(c.get())) {
+            break;
+        case Role::ScrollView:
+        case Role::Handler: {
             const auto* b = dynamic_cast<const Behaviour*>(c.get());
             if ((!b || b->isActiveAndEnabled()) && CanvasGroup::AllowsInteraction(go)) return true;
             any = true;
+            break;
+        }
+        case Role::None:
+            break;
         }
     }
     // A plain graphic passes what it gets to the handlers above it.
