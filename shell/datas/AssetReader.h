@@ -92,6 +92,17 @@ public:
                 fn(std::string_view(it.key()), Node(file_, &it.value(), Join(it.key())));
         }
 
+        // Members keyed by the names of an enumeration's values: fn(value, Node) for each; a member of
+        // another name is reported as not being `what` ("a mode name").
+        template <class E, class F> void EnumMembers(std::string_view what, F&& fn) const {
+            Members([&](std::string_view name, const Node& n) {
+                if (const auto value = ParseEnum<E>(name))
+                    fn(*value, n);
+                else
+                    n.Error("is not " + std::string(what));
+            });
+        }
+
         // An error about this node, for checks of the caller's own (duplicates, ranges).
         void Error(std::string_view what) const;
 

@@ -7,11 +7,10 @@ namespace shell {
 
 LightingDataCollection LightingDataCollection::FromAsset(const AssetReader::Node& root) {
     LightingDataCollection c;
-    root["lightingData"].Members([&](std::string_view name, const AssetReader::Node& node) {
-        const auto type = ParseEnum<GameType>(name);
-        if (!type) return node.Error("is not a mode name");
-        c.lightingData[*type] = LightingData::FromAsset(node);
-    });
+    root["lightingData"].EnumMembers<GameType>("a mode name",
+                                               [&](GameType type, const AssetReader::Node& node) {
+                                                   c.lightingData[type] = LightingData::FromAsset(node);
+                                               });
     return c;
 }
 

@@ -9,11 +9,10 @@ namespace shell {
 
 PlayerConfigCollection PlayerConfigCollection::FromAsset(const AssetReader::Node& root) {
     PlayerConfigCollection c;
-    root["playerConfigsMode"].Members([&](std::string_view name, const AssetReader::Node& node) {
-        const auto type = ParseEnum<GameType>(name);
-        if (!type) return node.Error("is not a mode name");
-        c.playerConfigsMode[*type] = skarrow::PlayerConfig::FromAsset(node);
-    });
+    root["playerConfigsMode"].EnumMembers<GameType>(
+        "a mode name", [&](GameType type, const AssetReader::Node& node) {
+            c.playerConfigsMode[type] = skarrow::PlayerConfig::FromAsset(node);
+        });
     return c;
 }
 

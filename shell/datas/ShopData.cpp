@@ -6,21 +6,20 @@ namespace shell {
 
 ShopData ShopData::FromAsset(const AssetReader::Node& root) {
     ShopData d;
-    root["shopdata"].Members([&](std::string_view name, const AssetReader::Node& slot) {
-        const auto type = ParseEnum<AccessoryType>(name);
-        if (!type) return slot.Error("is not an outfit slot");
-        std::vector<ShopUnitData>& rows = d.shopdata[*type];
-        slot.Elements([&](const AssetReader::Node& n) {
-            ShopUnitData u;
-            u.ID = n.Int("ID", 0);
-            u.Icon = n.String("Icon", "");
-            u.Color = n.Optional("Color").AsColor(engine::Color::white());
-            u.IsAds = n.Bool("IsAds", false);
-            u.Price = n.Int("Price", 0);
-            u.CupPoint = n.Int("CupPoint", 0);
-            rows.push_back(std::move(u));
+    root["shopdata"].EnumMembers<AccessoryType>(
+        "an outfit slot", [&](AccessoryType type, const AssetReader::Node& slot) {
+            std::vector<ShopUnitData>& rows = d.shopdata[type];
+            slot.Elements([&](const AssetReader::Node& n) {
+                ShopUnitData u;
+                u.ID = n.Int("ID", 0);
+                u.Icon = n.String("Icon", "");
+                u.Color = n.Optional("Color").AsColor(engine::Color::white());
+                u.IsAds = n.Bool("IsAds", false);
+                u.Price = n.Int("Price", 0);
+                u.CupPoint = n.Int("CupPoint", 0);
+                rows.push_back(std::move(u));
+            });
         });
-    });
     return d;
 }
 

@@ -15,11 +15,8 @@ std::vector<LevelImageData> ReadImages(const AssetReader::Node& list) {
 
 std::map<MonsterType, SpriteRef> ReadMonsterSprites(const AssetReader::Node& map) {
     std::map<MonsterType, SpriteRef> out;
-    map.Members([&](std::string_view name, const AssetReader::Node& n) {
-        const auto type = ParseEnum<MonsterType>(name);
-        if (!type) return n.Error("is not a monster name");
-        out[*type] = n.AsString("");
-    });
+    map.EnumMembers<MonsterType>(
+        "a monster name", [&](MonsterType type, const AssetReader::Node& n) { out[type] = n.AsString(""); });
     return out;
 }
 
