@@ -33,12 +33,18 @@ DelayedCallHandle DelayedCalls::Add(Object* owner, double delay, std::function<v
 void DelayedCalls::Kill(int id) {
     for (auto& c : calls_)
         if (c.id == id) c.fn = nullptr;
+    if (running_)
+        for (auto& r : *running_)
+            if (r.id == id) r.killed = true;
 }
 
 void DelayedCalls::KillAll(const Object* owner) {
     if (!owner) return;
     for (auto& c : calls_)
         if (c.owned && c.owner.get() == owner) c.fn = nullptr;
+    if (running_)
+        for (auto& r : *running_)
+            if (r.owned && r.owner.get() == owner) r.killed = true;
 }
 
 bool DelayedCalls::IsPending(int id) const {
@@ -60,7 +66,7 @@ void DelayedCalls::Run() {
     ready.clear();
     for (Call& c : calls_) {
         if (c.fn && (c.realtime ? real : game) >= c.due) {
-            ready.push_back({c.due, c.owner, c.owned, std::move(c.fn)});
+            ready.push_back({c.id, c.due, c.owner, c.owned, std::move(c.fn)});
             c.fn = nullptr;
         }
     }
@@ -71,10 +77,12 @@ void DelayedCalls::Run() {
     }
     std::stable_sort(ready.begin(), ready.end(),
                      [](const Ready& a, const Ready& b) { return a.due < b.due; });
+    running_ = &ready;
     for (Ready& r : ready) {
-        if (r.owned && !OwnerLive(r.owner.get())) continue;
+        if (r.killed || (r.owned && !OwnerLive(r.owner.get()))) continue;
         if (r.fn) r.fn();
     }
+    running_ = nullptr;
     ready.clear();
     ready_ = std::move(ready);
 }

@@ -41,14 +41,17 @@ private:
         std::function<void()> fn;
     };
     struct Ready {
+        int id;
         double due;
         Ref<Object> owner;
         bool owned;
         std::function<void()> fn;
+        bool killed = false;
     };
     static bool OwnerLive(const Object* o);
     std::vector<Call> calls_;
-    std::vector<Ready> ready_; // scratch for Run
+    std::vector<Ready> ready_;             // scratch for Run
+    std::vector<Ready>* running_ = nullptr; // the batch Run is calling, so kills reach it
     int nextId_ = 1;
 };
 

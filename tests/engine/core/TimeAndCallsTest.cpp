@@ -136,3 +136,13 @@ TEST(FrameHookTest, HooksAddedDuringTheirPhaseRunOnceInOrder) {
     h.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"early", "b"}));
 }
+
+TEST(DelayedCallTest, ACallKilledByAnotherDueInTheSameFrameDoesNotRun) {
+    engine::testing::Harness h;
+    int second = 0;
+    DelayedCallHandle b;
+    DelayedCall::After(nullptr, 0.1f, [&] { DelayedCall::Kill(b); });
+    b = DelayedCall::After(nullptr, 0.1f, [&] { ++second; });
+    h.StepSeconds(0.5);
+    EXPECT_EQ(second, 0);
+}
