@@ -40,6 +40,7 @@ void BuildLoadingScreen() {
 
     engine::Text* title = engine::UIFactory::CreateText("Title", root, "NINEFOLD", 120);
     title->alignment = engine::TextAnchor::MiddleCenter;
+    title->SetColor(engine::Color::white()); // the default dark text vanishes on the backdrop
     title->gameObject()->GetComponent<engine::RectTransform>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f},
                                                                           {0.5f, 0.5f}, {0, 200}, {900, 200});
 
