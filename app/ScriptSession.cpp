@@ -8,7 +8,7 @@
 #include "engine/testing/ScriptParser.h"
 #include "engine/testing/ScriptRunner.h"
 #include "engine/testing/StateDump.h"
-#include "engine/testing/UiInspector.h"
+#include "engine/testing/UiScanner.h"
 
 #include <fmt/format.h>
 
@@ -70,7 +70,7 @@ int ScriptSession::Finish(World& world, int status) {
             runner_->Fail("the game quit before the script ended");
     }
     if (options_.scripted.listUi) {
-        const std::string list = UiInspector::ListUi();
+        const std::string list = UiScanner::ListUi();
         std::fwrite(list.data(), 1, list.size(), stdout);
         std::fflush(stdout);
     }

@@ -10,7 +10,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/ads/SimulatedAdsService.h"
 #include "engine/services/network/SimulatedNetworkService.h"
-#include "engine/testing/UiInspector.h"
+#include "engine/testing/UiScanner.h"
 
 #include <fmt/format.h>
 
@@ -124,10 +124,10 @@ ScriptRunner::Next ScriptRunner::Start(const ScriptAction& a) {
 ScriptRunner::Next ScriptRunner::Press(const ScriptAction& a, const GameObject* target, int finger,
                                        float radius) {
     std::string why;
-    if (!UiInspector::Reachable(target, from_, &why)) return Failure(why);
+    if (!UiScanner::Reachable(target, from_, &why)) return Failure(why);
     to_ = from_;
     if (a.op == ScriptOp::Drag) {
-        const Vector2 s = UiInspector::ReferenceScale();
+        const Vector2 s = UiScanner::ReferenceScale();
         to_ = from_ + Vector2(static_cast<float>(a.dx) * s.x, static_cast<float>(a.dy) * s.y);
     } else if (a.op == ScriptOp::Stick) {
         to_ = from_ + Vector2(static_cast<float>(a.dx), static_cast<float>(a.dy)) * radius;
@@ -184,7 +184,7 @@ ScriptRunner::Next ScriptRunner::Continue(const ScriptAction& a) {
 ScriptRunner::Next ScriptRunner::WaitFor(const ScriptAction& a) {
     a.path.FindAll(found_);
     Vector2 centre;
-    if (found_.size() == 1 && UiInspector::Reachable(found_.front(), centre)) return Next::Now;
+    if (found_.size() == 1 && UiScanner::Reachable(found_.front(), centre)) return Next::Now;
     std::string why;
     if (found_.size() > 1) { // ambiguous now: waiting will not help
         a.path.Find(why);
@@ -194,7 +194,7 @@ ScriptRunner::Next ScriptRunner::WaitFor(const ScriptAction& a) {
     if (found_.empty())
         why = "no object at '" + a.path.text() + "'";
     else
-        UiInspector::Reachable(found_.front(), centre, &why);
+        UiScanner::Reachable(found_.front(), centre, &why);
     return Failure(fmt::format("'{}' is not on after {:g} s: {}", a.path.text(), a.seconds, why));
 }
 
@@ -229,7 +229,7 @@ ScriptRunner::Next ScriptRunner::Instant(const ScriptAction& a) {
         world_.wallClock().Advance(a.seconds);
         return Next::Now;
     case ScriptOp::ListUi:
-        if (print) print(UiInspector::ListUi());
+        if (print) print(UiScanner::ListUi());
         return Next::Now;
     case ScriptOp::Dump: {
         std::string error;

@@ -7,7 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
 #include "engine/services/analytics/SimulatedAnalyticsService.h"
-#include "engine/testing/UiInspector.h"
+#include "engine/testing/UiScanner.h"
 #include "engine/testing/UiPath.h"
 #include "engine/ui/Text.h"
 
@@ -130,7 +130,7 @@ Json Texts() {
     World::Current().ForEachGameObject(
         [&](GameObject* go) {
             const Text* t = go->GetComponent<Text>();
-            if (!t || !t->enabled() || !UiInspector::Visible(go)) return;
+            if (!t || !t->enabled() || !UiScanner::Visible(go)) return;
             std::string plain = t->plainText();
             if (!plain.empty()) byPath.emplace(UiPath::Of(go), std::move(plain));
         },

@@ -1,4 +1,4 @@
-#include "engine/testing/UiInspector.h"
+#include "engine/testing/UiScanner.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -61,7 +61,7 @@ std::string Quote(const GameObject* go) {
 
 } // namespace
 
-const char* UiInspector::KindOf(const GameObject* go) {
+const char* UiScanner::KindOf(const GameObject* go) {
     const char* kind = nullptr;
     for (const auto& c : go->components()) {
         switch (RoleOf(c.get())) {
@@ -82,7 +82,7 @@ const char* UiInspector::KindOf(const GameObject* go) {
     return kind;
 }
 
-bool UiInspector::Visible(const GameObject* go, std::string* why) {
+bool UiScanner::Visible(const GameObject* go, std::string* why) {
     auto fail = [&](auto reason) {
         if (why) *why = reason();
         return false;
@@ -108,7 +108,7 @@ bool UiInspector::Visible(const GameObject* go, std::string* why) {
     return true;
 }
 
-bool UiInspector::Interactable(const GameObject* go) {
+bool UiScanner::Interactable(const GameObject* go) {
     bool any = false;
     for (const auto& c : go->components()) {
         switch (RoleOf(c.get())) {
@@ -131,25 +131,25 @@ bool UiInspector::Interactable(const GameObject* go) {
     return !any && CanvasGroup::AllowsInteraction(go);
 }
 
-Rect UiInspector::ScreenRect(const GameObject* go) {
+Rect UiScanner::ScreenRect(const GameObject* go) {
     const auto* rt = dynamic_cast<const RectTransform*>(go->transform());
     if (!rt) return {};
     UISystem::UpdateLayoutIfDirty();
     return RectTransformUtility::ScreenRect(rt);
 }
 
-Vector2 UiInspector::ReferenceScale() {
+Vector2 UiScanner::ReferenceScale() {
     return {static_cast<float>(Screen::width()) / kReferenceWidth,
             static_cast<float>(Screen::height()) / kReferenceHeight};
 }
 
-Rect UiInspector::ReferenceRect(const GameObject* go) {
+Rect UiScanner::ReferenceRect(const GameObject* go) {
     const Rect r = ScreenRect(go);
     const Vector2 s = ReferenceScale();
     return {r.x / s.x, r.y / s.y, r.width / s.x, r.height / s.y};
 }
 
-bool UiInspector::Reachable(const GameObject* go, Vector2& centre, std::string* why) {
+bool UiScanner::Reachable(const GameObject* go, Vector2& centre, std::string* why) {
     // Reasons are only spelled out when asked for: waits poll this every frame.
     auto fail = [&](auto reason) {
         if (why) *why = reason();
@@ -170,7 +170,7 @@ bool UiInspector::Reachable(const GameObject* go, Vector2& centre, std::string* 
     return true;
 }
 
-std::vector<UiInspector::Control> UiInspector::Controls() {
+std::vector<UiScanner::Control> UiScanner::Controls() {
     std::vector<Control> out;
     World::Current().ForEachGameObject(
         [&](GameObject* go) {
@@ -184,7 +184,7 @@ std::vector<UiInspector::Control> UiInspector::Controls() {
     return out;
 }
 
-std::string UiInspector::ListUi() {
+std::string UiScanner::ListUi() {
     std::string out;
     for (const Control& c : Controls())
         out += fmt::format("{}\t{}\t{}\t{},{},{},{}\n", c.path, c.kind, c.on ? "on" : "off",

@@ -14,7 +14,7 @@ namespace engine::testing {
 // hierarchy, every canvas above it is drawn and no canvas group above it is at alpha 0; it is "on" when it is
 // visible, interactable, and hit testing at its centre lands on it (or on something below it).
 // Rectangles are in reference pixels: the 1080 x 1920 screen the UI is authored for, origin bottom-left.
-class UiInspector {
+class UiScanner {
 public:
     static constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
 
