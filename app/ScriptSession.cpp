@@ -3,7 +3,7 @@
 #include "app/GameReaders.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/window/DesktopInput.h"
 #include "engine/testing/ScriptParser.h"
 #include "engine/testing/ScriptRunner.h"
@@ -37,17 +37,17 @@ void ScriptSession::Begin(World& world) {
     for (const PrefAssignment& p : o.prefs) {
         switch (p.type) {
         case PrefType::Int:
-            PlayerPrefs::SetInt(p.key, p.intValue);
+            Prefs::SetInt(p.key, p.intValue);
             break;
         case PrefType::Float:
-            PlayerPrefs::SetFloat(p.key, p.floatValue);
+            Prefs::SetFloat(p.key, p.floatValue);
             break;
         case PrefType::String:
-            PlayerPrefs::SetString(p.key, p.stringValue);
+            Prefs::SetString(p.key, p.stringValue);
             break;
         }
     }
-    if (!o.prefs.empty()) PlayerPrefs::Save();
+    if (!o.prefs.empty()) Prefs::Save();
     if (o.now) world.wallClock().SetNowFollowingFrames(*o.now);
     if (o.script.empty()) return;
     // Headless there is no window to own the key map; the script's keys go through the same one.

@@ -6,7 +6,7 @@
 using namespace engine;
 
 namespace {
-struct Spinner : MonoBehaviour {
+struct Spinner : Behaviour {
     float angle = 0;
     void Update() override { angle += Time::deltaTime(); }
 };

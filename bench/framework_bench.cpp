@@ -40,7 +40,7 @@ struct AddGoldEvent : framework::GameEvent {
     int gold = 0;
 };
 
-class GoldListener : public MonoBehaviour {
+class GoldListener : public Behaviour {
 public:
     long total = 0;
     void OnGold(AddGoldEvent& e) { total += e.gold; }
@@ -64,7 +64,7 @@ void BM_RaiseTo10Listeners(benchmark::State& state) {
 }
 BENCHMARK(BM_RaiseTo10Listeners);
 
-class Bot : public MonoBehaviour {
+class Bot : public Behaviour {
 public:
     void OnEnable() override { ++enables; }
     int enables = 0;

@@ -20,7 +20,7 @@
 using namespace engine;
 
 namespace {
-struct Spin : MonoBehaviour {
+struct Spin : Behaviour {
     float speed = 45;
     void Update() override { transform()->Rotate({0, speed * Time::deltaTime(), 0}); }
 };

@@ -6,7 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/ScriptParser.h"
 #include "engine/testing/ScriptRunner.h"
@@ -52,7 +52,7 @@ void BM_Parse10000Lines(benchmark::State& state) {
 BENCHMARK(BM_Parse10000Lines)->Unit(benchmark::kMillisecond);
 
 // Something for a frame to do: 200 spinning objects and a canvas of 20 rows of 10 buttons.
-class Spin : public MonoBehaviour {
+class Spin : public Behaviour {
 public:
     void Update() override { transform()->Rotate({0, 1, 0}); }
 };
@@ -127,11 +127,11 @@ void BM_Dump1000Keys(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) {
         const std::string key = "Leaderboard_" + std::to_string(i) + "_Cups";
         if (i % 3 == 0)
-            PlayerPrefs::SetInt(key, i);
+            Prefs::SetInt(key, i);
         else if (i % 3 == 1)
-            PlayerPrefs::SetFloat(key, static_cast<float>(i) * 0.5f);
+            Prefs::SetFloat(key, static_cast<float>(i) * 0.5f);
         else
-            PlayerPrefs::SetString(key, "name " + std::to_string(i));
+            Prefs::SetString(key, "name " + std::to_string(i));
     }
     for (int i = 0; i < 300; ++i)
         Debug::Log("line {0}", i);

@@ -2,7 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/testing/Harness.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenLibrary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +38,7 @@ void BM_Advance10kTransformTweens(benchmark::State& state) {
     engine::testing::Harness h;
     for (int i = 0; i < kTweens; ++i) {
         Transform* t = GameObject::Create("T")->transform();
-        DOLocalMove(t, Vector3(static_cast<float>(i), 1, 2), 1.f + (i % 7) * 0.1f)
+        TweenLocalMove(t, Vector3(static_cast<float>(i), 1, 2), 1.f + (i % 7) * 0.1f)
             .SetLoops(-1, LoopType::Yoyo);
     }
     h.Step(); // every tween started
@@ -55,7 +55,7 @@ void BM_Advance10kGenericTweens(benchmark::State& state) {
     std::vector<float> values(kTweens, 0.f);
     for (int i = 0; i < kTweens; ++i) {
         float* v = &values[static_cast<std::size_t>(i)];
-        DOTween::To([v] { return *v; }, [v](float x) { *v = x; }, 10.f, 2.f).SetLoops(-1, LoopType::Yoyo);
+        Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 10.f, 2.f).SetLoops(-1, LoopType::Yoyo);
     }
     h.Step();
     TweenManager& m = World::Current().Get<TweenManager>();

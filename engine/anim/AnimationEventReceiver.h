@@ -10,7 +10,7 @@ namespace engine {
 
 // Mix into a component to receive the named events of the animators on its object:
 //
-//   class HammerEvents : public MonoBehaviour, public AnimationEventReceiver {
+//   class HammerEvents : public Behaviour, public AnimationEventReceiver {
 //       void Awake() override {
 //           AddAnimationEvent("StartAttack", [this] { weapons->StartAtk(); });
 //       }

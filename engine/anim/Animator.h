@@ -21,7 +21,7 @@ namespace engine {
 //   animator->SetLayerWeight(6, 1);     // any value is kept; blending clamps it to [0, 1]
 //
 // Setting a parameter the controller does not have logs one warning per animator and name and does nothing.
-class Animator : public Behaviour {
+class Animator : public SwitchableComponent {
 public:
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
 

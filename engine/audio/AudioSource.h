@@ -12,7 +12,7 @@ namespace engine {
 // own that overlaps whatever plays. With playOnAwake the clip starts whenever the source comes alive
 // (added active, or its object activated); disabling, deactivating or destroying it stops every voice.
 // Sounds run in real time: the time scale does not slow them.
-class AudioSource : public Behaviour {
+class AudioSource : public SwitchableComponent {
 public:
     explicit AudioSource(std::shared_ptr<AudioClip> clip = nullptr);
 

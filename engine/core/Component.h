@@ -41,7 +41,7 @@ protected:
     virtual void InternalEnable() {}
     virtual void InternalDisable() {}
     virtual void InternalDestroy() {}
-    virtual bool IsBehaviour() const { return false; }
+    virtual bool IsSwitchable() const { return false; }
 
 private:
     friend class GameObject;
@@ -53,14 +53,14 @@ private:
 };
 
 // A component that can be switched on and off.
-class Behaviour : public Component {
+class SwitchableComponent : public Component {
 public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
 
 protected:
-    bool IsBehaviour() const override { return true; }
+    bool IsSwitchable() const override { return true; }
 
 private:
     friend class GameObject;

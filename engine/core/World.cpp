@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Random.h"
 #include "engine/routine/DelayedCall.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -71,7 +71,7 @@ void World::Frame() {
             t.fixedTime += t.fixedDeltaTime;
             t.inFixedStep = true;
             t.deltaTime = t.fixedDeltaTime;
-            RunPass(MonoBehaviour::kFixed);
+            RunPass(Behaviour::kFixed);
             RunHooks(FramePhase::FixedStep);
             routines_->ResumeFixed();
             t.inFixedStep = false;
@@ -82,12 +82,12 @@ void World::Frame() {
 
     RunStarts();
     RunHooks(FramePhase::PreUpdate);
-    RunPass(MonoBehaviour::kUpdate);
+    RunPass(Behaviour::kUpdate);
     routines_->ResumeFrame();
     delayed_->Run();
     RunHooks(FramePhase::PostUpdate);
     RunHooks(FramePhase::Tweens);
-    RunPass(MonoBehaviour::kLate);
+    RunPass(Behaviour::kLate);
     RunHooks(FramePhase::PostLateUpdate);
     RunHooks(FramePhase::Render);
     routines_->ResumeEndOfFrame();
@@ -135,10 +135,10 @@ void World::RunHooks(FramePhase phase) {
 void World::RunStarts() {
     // Starts queued by other Starts run in the same pass, so everything has started before Update.
     for (int guard = 0; !pendingStarts_.empty() && guard < 64; ++guard) {
-        std::vector<Ref<MonoBehaviour>> batch;
+        std::vector<Ref<Behaviour>> batch;
         batch.swap(pendingStarts_);
         for (auto& r : batch) {
-            MonoBehaviour* mb = r.get();
+            Behaviour* mb = r.get();
             if (!mb) continue;
             mb->startQueued_ = false;
             if (mb->started_ || !mb->live_) continue;
@@ -148,7 +148,7 @@ void World::RunStarts() {
     }
 }
 
-void World::AddToPass(MonoBehaviour* mb, int pass) {
+void World::AddToPass(Behaviour* mb, int pass) {
     if (mb->skipPass_[pass] || mb->listIndex_[pass] >= 0) return;
     auto& buckets = passes_[pass];
     const int order = mb->executionOrder();
@@ -159,7 +159,7 @@ void World::AddToPass(MonoBehaviour* mb, int pass) {
     it->items.push_back(mb);
 }
 
-void World::RemoveFromPass(MonoBehaviour* mb, int pass) {
+void World::RemoveFromPass(Behaviour* mb, int pass) {
     const int idx = mb->listIndex_[pass];
     if (idx < 0) return;
     auto& buckets = passes_[pass];
@@ -179,7 +179,7 @@ void World::CompactPass(int pass) {
         if (!b.holes) continue;
         std::size_t w = 0;
         for (std::size_t r = 0; r < b.items.size(); ++r) {
-            if (MonoBehaviour* mb = b.items[r]) {
+            if (Behaviour* mb = b.items[r]) {
                 mb->listIndex_[pass] = static_cast<int>(w);
                 b.items[w++] = mb;
             }
@@ -212,11 +212,15 @@ void World::RunPass(int pass) {
                                      [](const PassBucket& b, int o) { return b.order < o; }) -
                     buckets.begin());
             }
-            MonoBehaviour* mb = buckets[bucketIndex].items[i];
+            Behaviour* mb = buckets[bucketIndex].items[i];
             if (!mb || !mb->started_) continue;
             switch (pass) {
-            case MonoBehaviour::kFixed: mb->FixedUpdate(); break;
-            case MonoBehaviour::kUpdate: mb->Update(); break;
+            case Behaviour::kFixed:
+                mb->FixedUpdate();
+                break;
+            case Behaviour::kUpdate:
+                mb->Update();
+                break;
             default: mb->LateUpdate(); break;
             }
         }
@@ -236,16 +240,16 @@ void World::MakeLive(Component* c) {
     if (!c->awoken_) {
         c->awoken_ = true;
         c->InternalAwake();
-        if (c->IsBehaviour())
-            if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) mb->Awake();
+        if (c->IsSwitchable())
+            if (auto* mb = dynamic_cast<Behaviour*>(c)) mb->Awake();
         if (!go->activeInHierarchy_ || c->IsDestroyRequested()) return; // Awake may switch it off
     }
     if (c->live_) return;
-    if (c->IsBehaviour() && !static_cast<Behaviour*>(c)->enabled_) return;
+    if (c->IsSwitchable() && !static_cast<SwitchableComponent*>(c)->enabled_) return;
     c->live_ = true;
     c->InternalEnable();
-    if (c->IsBehaviour()) {
-        if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+    if (c->IsSwitchable()) {
+        if (auto* mb = dynamic_cast<Behaviour*>(c)) {
             for (int p = 0; p < 3; ++p) AddToPass(mb, p);
             if (!mb->started_ && !mb->startQueued_) {
                 mb->startQueued_ = true;
@@ -259,8 +263,8 @@ void World::MakeLive(Component* c) {
 void World::MakeNotLive(Component* c, bool deactivating) {
     if (!c->live_) return;
     c->live_ = false;
-    if (c->IsBehaviour()) {
-        if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+    if (c->IsSwitchable()) {
+        if (auto* mb = dynamic_cast<Behaviour*>(c)) {
             for (int p = 0; p < 3; ++p) RemoveFromPass(mb, p);
             mb->OnDisable();
             if (deactivating) StopRoutinesOf(mb);
@@ -269,7 +273,7 @@ void World::MakeNotLive(Component* c, bool deactivating) {
     c->InternalDisable();
 }
 
-void World::StopRoutinesOf(MonoBehaviour* mb) {
+void World::StopRoutinesOf(Behaviour* mb) {
     if (mb->routineCount_ > 0) routines_->StopAll(mb);
 }
 
@@ -280,7 +284,7 @@ void World::OnComponentAttached(Component* c) {
 
 void World::OnBehaviourEnabledChanged(Component* c) {
     if (building() || !c->gameObject_->activeInHierarchy_) return;
-    auto* b = static_cast<Behaviour*>(c);
+    auto* b = static_cast<SwitchableComponent*>(c);
     if (b->enabled_) MakeLive(c);
     else MakeNotLive(c, false);
 }
@@ -459,7 +463,7 @@ void World::DestroyComponentNow(Component* c) {
     c->destroyRequested_ = true;
     MakeNotLive(c, true);
     if (!ref) return;
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+    if (auto* mb = dynamic_cast<Behaviour*>(c)) {
         if (c->awoken_) mb->OnDestroy();
         StopRoutinesOf(mb);
     }
@@ -495,7 +499,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
     for (auto& r : refs) {
         auto* c = static_cast<Component*>(r.get());
         if (!c) continue;
-        if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+        if (auto* mb = dynamic_cast<Behaviour*>(c)) {
             if (c->awoken_) mb->OnDestroy();
             StopRoutinesOf(mb);
         }
@@ -527,29 +531,29 @@ void World::FreeGameObject(GameObject* go) {
 }
 
 template <class Fn> void World::ForEachBehaviour(Fn&& fn) {
-    std::vector<Ref<MonoBehaviour>> list;
+    std::vector<Ref<Behaviour>> list;
     ForEachGameObject(
         [&](GameObject* go) {
             for (auto& c : go->components_)
-                if (c->live_ && c->IsBehaviour())
-                    if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) list.emplace_back(mb);
+                if (c->live_ && c->IsSwitchable())
+                    if (auto* mb = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(mb);
         },
         false);
     for (auto& r : list)
-        if (MonoBehaviour* mb = r.get()) fn(mb);
+        if (Behaviour* mb = r.get()) fn(mb);
 }
 
 void World::SendFocus(bool hasFocus) {
     focused_ = hasFocus;
-    ForEachBehaviour([&](MonoBehaviour* mb) { mb->OnApplicationFocus(hasFocus); });
+    ForEachBehaviour([&](Behaviour* mb) { mb->OnApplicationFocus(hasFocus); });
 }
 
 void World::SendPause(bool paused) {
-    ForEachBehaviour([&](MonoBehaviour* mb) { mb->OnApplicationPause(paused); });
+    ForEachBehaviour([&](Behaviour* mb) { mb->OnApplicationPause(paused); });
 }
 
 void World::SendQuit() {
-    ForEachBehaviour([&](MonoBehaviour* mb) { mb->OnApplicationQuit(); });
+    ForEachBehaviour([&](Behaviour* mb) { mb->OnApplicationQuit(); });
 }
 
 void World::ForEachGameObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const {

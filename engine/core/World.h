@@ -14,7 +14,7 @@ namespace engine {
 
 class Component;
 class GameObject;
-class MonoBehaviour;
+class Behaviour;
 class RoutineScheduler;
 class DelayedCalls;
 
@@ -124,7 +124,7 @@ public:
     bool building() const { return buildDepth_ > 0; }
     void AddToScene(GameObject* root);
     void RemoveFromScene(GameObject* root);
-    void StopRoutinesOf(MonoBehaviour* mb);
+    void StopRoutinesOf(Behaviour* mb);
 
     // --- scenes ---
     struct SceneData {
@@ -168,7 +168,7 @@ private:
     };
     struct PassBucket {
         int order;
-        std::vector<MonoBehaviour*> items;
+        std::vector<Behaviour*> items;
         int holes = 0;
     };
     struct SceneOp {
@@ -182,8 +182,8 @@ private:
     void RunHooks(FramePhase phase);
     void RunStarts();
     void RunPass(int pass);
-    void AddToPass(MonoBehaviour* mb, int pass);
-    void RemoveFromPass(MonoBehaviour* mb, int pass);
+    void AddToPass(Behaviour* mb, int pass);
+    void RemoveFromPass(Behaviour* mb, int pass);
     void CompactPass(int pass);
     void MakeLive(Component* c);
     void MakeNotLive(Component* c, bool deactivating);
@@ -200,7 +200,7 @@ private:
     void DestroySceneObjects(int handle);
     template <class Fn> void ForEachBehaviour(Fn&& fn);
     friend class GameObject;
-    friend class MonoBehaviour;
+    friend class Behaviour;
 
     WorldOptions options_;
     std::unique_ptr<FrameClock> clock_;
@@ -218,7 +218,7 @@ private:
     int nextHookId_ = 1;
     std::vector<PassBucket> passes_[3];
     int passIterating_[3] = {0, 0, 0};
-    std::vector<Ref<MonoBehaviour>> pendingStarts_;
+    std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Object>> pendingDestroys_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<DelayedCalls> delayed_;

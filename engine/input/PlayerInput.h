@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Signal.h"
 #include "engine/input/InputActionAsset.h"
 
@@ -28,7 +28,7 @@ struct InputValue {
 // A player's actions on an object: enables them while the component is live, tells which control scheme
 // the player is using (switching to the scheme of whichever device last drove an action), and sends each
 // action to its message handler ("Move" -> OnMove) when it performs and when it is cancelled.
-class PlayerInput : public MonoBehaviour {
+class PlayerInput : public Behaviour {
 public:
     void SetActions(std::shared_ptr<InputActionAsset> asset);
     InputActionAsset* actions() const { return actions_.get(); }

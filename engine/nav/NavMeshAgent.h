@@ -29,7 +29,7 @@ enum class ObstacleAvoidanceType {
 // frame (after Update and routines) it steers along its path, avoids other agents when asked, and moves
 // and turns its transform. Calls that need a seated agent log an error and do nothing when it is
 // disabled or off the mesh.
-class NavMeshAgent : public Behaviour {
+class NavMeshAgent : public SwitchableComponent {
 public:
     NavMeshAgent();
     ~NavMeshAgent() override;

@@ -4,7 +4,7 @@
 namespace engine {
 
 // Changes how the bake treats the geometry of this object and its children: another area, or left out.
-class NavMeshModifier : public Behaviour {
+class NavMeshModifier : public SwitchableComponent {
 public:
     bool overrideArea = false;
     int area = 0;

@@ -10,7 +10,7 @@ struct NavMeshBuildGeometry;
 
 // Geometry marked for the bake, in the object's local space: a box, or triangles of its own.
 // Walkable where its faces are flat enough; solid (blocking) everywhere else.
-class NavMeshSource : public Behaviour {
+class NavMeshSource : public SwitchableComponent {
 public:
     enum class Shape { Box, Mesh };
 

@@ -13,7 +13,7 @@ class NavMeshData;
 // the bake runs once the scene has been built, before any agent of it is seated; BuildNavMesh bakes
 // again on request. Sources: static colliders (not triggers, no moving body) and NavMeshSource geometry
 // of the objects on `layerMask`, shaped by NavMeshModifier; OffMeshLink components become links.
-class NavMeshSurface : public Behaviour {
+class NavMeshSurface : public SwitchableComponent {
 public:
     enum class CollectObjects { All, Children };
 

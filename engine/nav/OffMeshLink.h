@@ -9,7 +9,7 @@ class Transform;
 // An authored connection between two places on the mesh that agents may cross (a jump, a gap).
 // Ends are the two transforms when set, else the local points of this object. Baked with its scene's
 // mesh; switching `activated` takes effect at once.
-class OffMeshLink : public Behaviour {
+class OffMeshLink : public SwitchableComponent {
 public:
     Ref<Transform> startTransform;
     Ref<Transform> endTransform;

@@ -15,7 +15,7 @@ struct ColliderEntry;
 // Base of every collider. Live (registered with the physics world) while enabled on an active object.
 // A collider belongs to the nearest Rigidbody on its object or above it; without one it is static.
 // Trigger colliders report overlaps (OnTrigger*) instead of colliding.
-class Collider : public Behaviour {
+class Collider : public SwitchableComponent {
 public:
     ~Collider() override;
 

@@ -1,7 +1,7 @@
 // Contact tracking of the physics world: which collider pairs touch after each step, and the
 // enter / stay / exit messages that follow from it.
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -21,10 +21,10 @@ std::uint64_t PairKey(int lo, int hi) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(lo)) << 32) | static_cast<std::uint32_t>(hi);
 }
 
-void CollectReceivers(GameObject* go, std::vector<Ref<MonoBehaviour>>& out) {
+void CollectReceivers(GameObject* go, std::vector<Ref<Behaviour>>& out) {
     for (const auto& c : go->components())
         if (!c->IsDestroyRequested())
-            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) out.emplace_back(mb);
+            if (auto* mb = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(mb);
 }
 } // namespace
 
@@ -187,7 +187,7 @@ void PhysicsWorld::SendPairEvent(const PairEvent& ev) {
     Deliver(b, a, ev.kind, ev.trigger, contacts, ev.contactCount, false);
 }
 
-const std::vector<Ref<MonoBehaviour>>& PhysicsWorld::Receivers(ReceiverCache& cache, GameObject* go) {
+const std::vector<Ref<Behaviour>>& PhysicsWorld::Receivers(ReceiverCache& cache, GameObject* go) {
     if (cache.version != go->componentsVersion()) {
         cache.version = go->componentsVersion();
         cache.list.clear();
@@ -244,9 +244,9 @@ void PhysicsWorld::Deliver(Collider* self, Collider* other, int kind, bool trigg
     }
 
     ++depth_;
-    for (const Ref<MonoBehaviour>& ref : s.receivers) {
+    for (const Ref<Behaviour>& ref : s.receivers) {
         if (!otherRef) break;
-        MonoBehaviour* mb = ref.get();
+        Behaviour* mb = ref.get();
         if (!mb || mb->IsDestroyRequested() || !mb->gameObject()->activeInHierarchy()) continue;
         if (trigger) {
             if (kind == kEnter) mb->OnTriggerEnter(other);

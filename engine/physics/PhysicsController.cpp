@@ -1,6 +1,6 @@
 // Character controller motion: collide and slide with a swept capsule, step up, slope limit.
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/CharacterController.h"
@@ -177,9 +177,9 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController* cc, const Vecto
         for (ControllerColliderHit& h : hits) {
             h.controller = cc;
             Ref<Collider> other(h.collider);
-            for (const Ref<MonoBehaviour>& r : receivers) {
+            for (const Ref<Behaviour>& r : receivers) {
                 if (!self || !other) break;
-                MonoBehaviour* mb = r.get();
+                Behaviour* mb = r.get();
                 if (mb && !mb->IsDestroyRequested() && mb->gameObject()->activeInHierarchy()) mb->OnControllerColliderHit(h);
             }
         }

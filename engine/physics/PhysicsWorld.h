@@ -21,7 +21,7 @@ namespace engine {
 
 class CharacterController;
 class Collider;
-class MonoBehaviour;
+class Behaviour;
 class Rigidbody;
 class WheelCollider;
 
@@ -40,11 +40,11 @@ enum Trait : int {
     kTraitListened = 1 << 3,   // some component may want its contact messages (not used by the filter)
 };
 
-// Cached receivers of contact messages for one object (its MonoBehaviours), valid while the object's
+// Cached receivers of contact messages for one object (its Behaviours), valid while the object's
 // component list is unchanged.
 struct ReceiverCache {
     std::uint64_t version = ~0ull;
-    std::vector<Ref<MonoBehaviour>> list;
+    std::vector<Ref<Behaviour>> list;
 };
 
 // One live collider.
@@ -265,7 +265,7 @@ private:
     static PairEvent MakeEvent(int kind, const PairState& p);
     void EndPairsOf(const Collider* c);
     void SendPairEvent(const PairEvent& ev);
-    const std::vector<Ref<MonoBehaviour>>& Receivers(physics_detail::ReceiverCache& cache, GameObject* go);
+    const std::vector<Ref<Behaviour>>& Receivers(physics_detail::ReceiverCache& cache, GameObject* go);
     void Deliver(Collider* self, Collider* other, int kind, bool trigger, const ContactRec* contacts, int count,
                  bool selfIsA);
 
@@ -299,7 +299,7 @@ private:
     std::vector<ContactRec> contacts_;
     std::vector<PairEvent> events_;
     struct DispatchScratch {
-        std::vector<Ref<MonoBehaviour>> receivers;
+        std::vector<Ref<Behaviour>> receivers;
         Collision collision;
     };
     std::vector<std::unique_ptr<DispatchScratch>> scratch_; // one per nesting depth of message handlers

@@ -10,7 +10,7 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 
 // A view into the world. Screen points are in pixels from the bottom left, with z the distance in front of
 // the camera in world units; viewport points are the same in 0..1.
-class Camera : public Behaviour {
+class Camera : public SwitchableComponent {
 public:
     Camera();
     ~Camera() override;

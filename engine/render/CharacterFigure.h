@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 
 #include <cstdint>
@@ -20,7 +20,7 @@ enum class FigurePose { Idle, Run, Jump, Fly, Climb, Attack, Dead, Win };
 // "Hit"/"Throw"/"Shoot", "Dead"/"Die"/"Death", "Win"/"Victory"/"Dance"; anything else stands idle), with
 // the state's normalised time driving the cycle, and eases between poses. Without a window it only poses
 // when `poseHeadless` is set (tests), so bots in simulations cost nothing.
-class CharacterFigure : public MonoBehaviour {
+class CharacterFigure : public Behaviour {
 public:
     struct Colors {
         Color skin{0.96f, 0.78f, 0.62f, 1};

@@ -9,7 +9,7 @@ enum class LightShadows { None, Hard, Soft };
 
 // A directional light shines along its transform's forward axis; a point light falls off to zero at
 // `range`. Spot lights are drawn as point lights.
-class Light : public Behaviour {
+class Light : public SwitchableComponent {
 public:
     Light() = default;
     explicit Light(LightType t) : type(t) {}

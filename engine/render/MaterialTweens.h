@@ -9,11 +9,13 @@ namespace engine {
 
 // Material shortcuts. Each holds the material weakly: once nothing else keeps it, the tween runs on
 // without touching anything. Bind the tween to the renderer (SetLink) to kill it with its object.
-Tweener DOColor(const std::shared_ptr<Material>& m, const Color& endValue, float duration);
-Tweener DOColor(const std::shared_ptr<Material>& m, const Color& endValue, std::string_view property, float duration);
+Tweener TweenColor(const std::shared_ptr<Material>& m, const Color& endValue, float duration);
+Tweener TweenColor(const std::shared_ptr<Material>& m, const Color& endValue, std::string_view property,
+                   float duration);
 // Only the alpha of the main colour moves.
-Tweener DOFade(const std::shared_ptr<Material>& m, float endAlpha, float duration);
-Tweener DOFloat(const std::shared_ptr<Material>& m, float endValue, std::string_view property, float duration);
-Tweener DOOffset(const std::shared_ptr<Material>& m, const Vector2& endValue, float duration);
+Tweener TweenFade(const std::shared_ptr<Material>& m, float endAlpha, float duration);
+Tweener TweenFloat(const std::shared_ptr<Material>& m, float endValue, std::string_view property,
+                   float duration);
+Tweener TweenOffset(const std::shared_ptr<Material>& m, const Vector2& endValue, float duration);
 
 } // namespace engine

@@ -12,7 +12,7 @@ class MeshRenderer;
 // on; Refresh after adding parts), `outlineWidth` pixels wide on screen in `outlineColor`. Drawn as a shell
 // pushed out along the surface, behind the object: only the parts of the outline that are not hidden by other
 // geometry show, whichever mode is set (the modes that show outlines through walls draw as OutlineVisible).
-class Outline : public Behaviour {
+class Outline : public SwitchableComponent {
 public:
     enum class Mode { OutlineAll, OutlineVisible, OutlineHidden, OutlineAndSilhouette, SilhouetteOnly };
 

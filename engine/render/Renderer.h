@@ -27,7 +27,7 @@ struct CameraContext {
 };
 
 // Base of everything drawn in the world. Shares its materials until `material()` asks for its own copy.
-class Renderer : public Behaviour {
+class Renderer : public SwitchableComponent {
 public:
     ~Renderer() override;
 

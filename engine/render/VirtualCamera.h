@@ -20,7 +20,7 @@ struct CameraNoise {
 //   `followOffset` in the target's frame (a first-person camera: offset zero).
 //   Aim: where it looks. `None` keeps its own rotation; `SameAsFollowTarget` takes the target's rotation;
 //   `LookAt` turns to the look-at target.
-class VirtualCamera : public Behaviour {
+class VirtualCamera : public SwitchableComponent {
 public:
     enum class Body { None, Follow };
     enum class Aim { None, SameAsFollowTarget, LookAt };

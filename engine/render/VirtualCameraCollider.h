@@ -6,7 +6,7 @@ namespace engine {
 
 // Keeps a virtual camera out of walls: pulls it in along the line from its target to where it wants to be,
 // stopping `radius` short of the first collider on `collideAgainst`.
-class VirtualCameraCollider : public Behaviour {
+class VirtualCameraCollider : public SwitchableComponent {
 public:
     int collideAgainst = 1; // layer mask: Default
     float radius = 0.2f;

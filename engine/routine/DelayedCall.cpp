@@ -52,7 +52,7 @@ bool DelayedCalls::IsPending(int id) const {
 }
 
 bool DelayedCalls::OwnerLive(const Object* o) {
-    if (auto* b = dynamic_cast<const Behaviour*>(o)) return b->isActiveAndEnabled();
+    if (auto* b = dynamic_cast<const SwitchableComponent*>(o)) return b->isActiveAndEnabled();
     if (auto* g = dynamic_cast<const GameObject*>(o)) return g->activeInHierarchy();
     return o != nullptr;
 }

@@ -1,7 +1,7 @@
 #include "engine/routine/Routine.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -38,7 +38,7 @@ void IEnumerator::await_suspend(Handle parent) {
     WaitRequest r;
     r.kind = WaitRequest::Kind::Routine;
     if (ps) {
-        if (MonoBehaviour* owner = ps->owner.get()) {
+        if (Behaviour* owner = ps->owner.get()) {
             Coroutine child = World::Current().routines().Start(owner, std::move(*this));
             r.routine = child.state();
             ps->nested = child.state();

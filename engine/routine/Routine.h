@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class MonoBehaviour;
+class Behaviour;
 struct RoutineState;
 
 // What a suspended routine waits for. Wait objects are immutable descriptions; the deadline lives here.

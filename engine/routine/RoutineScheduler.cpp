@@ -1,6 +1,6 @@
 #include "engine/routine/RoutineScheduler.h"
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@ namespace engine {
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
-Coroutine RoutineScheduler::Start(MonoBehaviour* owner, IEnumerator routine) {
+Coroutine RoutineScheduler::Start(Behaviour* owner, IEnumerator routine) {
     auto state = std::make_shared<RoutineState>();
     state->handle = routine.Release();
     if (!state->handle) {
@@ -45,7 +45,7 @@ void RoutineScheduler::Finalize(RoutineState& s) {
         h.destroy(); // runs the destructors of the routine's locals
     }
     s.wait = WaitRequest{};
-    if (MonoBehaviour* o = s.owner.get()) --o->routineCount_;
+    if (Behaviour* o = s.owner.get()) --o->routineCount_;
 }
 
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
@@ -54,7 +54,7 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
     if (!s->running) Finalize(*s);
 }
 
-void RoutineScheduler::StopAll(MonoBehaviour* owner) {
+void RoutineScheduler::StopAll(Behaviour* owner) {
     // Index loop: finalising may stop nested routines, which only flips flags.
     for (std::size_t i = 0; i < states_.size(); ++i) {
         auto s = states_[i];

@@ -7,11 +7,11 @@
 
 namespace engine {
 
-class MonoBehaviour;
+class Behaviour;
 
 struct RoutineState {
     IEnumerator::Handle handle;
-    Ref<MonoBehaviour> owner;
+    Ref<Behaviour> owner;
     WaitRequest wait;
     std::weak_ptr<RoutineState> nested; // a routine body this one awaits; stops with it
     bool done = false;
@@ -26,9 +26,9 @@ public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
 
-    Coroutine Start(MonoBehaviour* owner, IEnumerator routine);
+    Coroutine Start(Behaviour* owner, IEnumerator routine);
     void Stop(const std::shared_ptr<RoutineState>& s);
-    void StopAll(MonoBehaviour* owner);
+    void StopAll(Behaviour* owner);
     void StopEverything();
 
     void ResumeFrame();

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/services/Services.h"
 #include "engine/services/analytics/SimulatedAnalyticsService.h"
 #include "engine/testing/UiScanner.h"
@@ -61,9 +61,9 @@ Json Scenes(const World& w) {
     return out;
 }
 
-Json Prefs() {
+Json PrefsJson() {
     Json out = Json::object();
-    for (const PrefEntry& e : PlayerPrefs::Entries()) {
+    for (const PrefEntry& e : Prefs::Entries()) {
         Json value;
         switch (e.type) {
         case PrefType::Int:
@@ -223,7 +223,7 @@ nlohmann::ordered_json StateDump::Build(const GameProbe& probe, const ScriptStat
     d["activeScene"] = active ? Json(active->name) : Json(nullptr);
     d["gold"] = probe.gold ? Json(probe.gold()) : Json(nullptr);
     d["cups"] = probe.cups ? Json(probe.cups()) : Json(nullptr);
-    d["prefs"] = Prefs();
+    d["prefs"] = PrefsJson();
     Json events, properties;
     Analytics(events, properties);
     d["analytics"] = std::move(events);

@@ -52,7 +52,7 @@ Role RoleOf(const Component* c) {
             return Role::None;
         }
     }
-    return dynamic_cast<const MonoBehaviour*>(c) && HandlesPointers(c) ? Role::Handler : Role::None;
+    return dynamic_cast<const Behaviour*>(c) && HandlesPointers(c) ? Role::Handler : Role::None;
 }
 
 std::string Quote(const GameObject* go) {
@@ -118,7 +118,7 @@ bool UiScanner::Interactable(const GameObject* go) {
             break;
         case Role::ScrollView:
         case Role::Handler: {
-            const auto* b = dynamic_cast<const Behaviour*>(c.get());
+            const auto* b = dynamic_cast<const SwitchableComponent*>(c.get());
             if ((!b || b->isActiveAndEnabled()) && CanvasGroup::AllowsInteraction(go)) return true;
             any = true;
             break;

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// The standard eases. `Unset` means "the default ease" (OutQuad unless DOTween::SetDefaultEaseType changes
+// The standard eases. `Unset` means "the default ease" (OutQuad unless Tweens::SetDefaultEaseType changes
 // it); `Custom` marks a tween eased by an authored AnimationCurve.
 enum class Ease {
     Unset,

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -118,120 +118,123 @@ Tweener Shake(const char* what, Transform* t, TweenChannel channel, float durati
 
 } // namespace
 
-Tweener DOMove(Transform* t, const Vector3& v, float d, bool snap) {
-    return Vec("DOMove", t, TweenChannel::Position, v, d, 0, snap);
+Tweener TweenMove(Transform* t, const Vector3& v, float d, bool snap) {
+    return Vec("TweenMove", t, TweenChannel::Position, v, d, 0, snap);
 }
-Tweener DOMoveX(Transform* t, float v, float d, bool snap) {
-    return Vec("DOMoveX", t, TweenChannel::Position, {v, 0, 0}, d, kX, snap);
+Tweener TweenMoveX(Transform* t, float v, float d, bool snap) {
+    return Vec("TweenMoveX", t, TweenChannel::Position, {v, 0, 0}, d, kX, snap);
 }
-Tweener DOMoveY(Transform* t, float v, float d, bool snap) {
-    return Vec("DOMoveY", t, TweenChannel::Position, {0, v, 0}, d, kY, snap);
+Tweener TweenMoveY(Transform* t, float v, float d, bool snap) {
+    return Vec("TweenMoveY", t, TweenChannel::Position, {0, v, 0}, d, kY, snap);
 }
-Tweener DOMoveZ(Transform* t, float v, float d, bool snap) {
-    return Vec("DOMoveZ", t, TweenChannel::Position, {0, 0, v}, d, kZ, snap);
+Tweener TweenMoveZ(Transform* t, float v, float d, bool snap) {
+    return Vec("TweenMoveZ", t, TweenChannel::Position, {0, 0, v}, d, kZ, snap);
 }
-Tweener DOLocalMove(Transform* t, const Vector3& v, float d, bool snap) {
-    return Vec("DOLocalMove", t, TweenChannel::LocalPosition, v, d, 0, snap);
+Tweener TweenLocalMove(Transform* t, const Vector3& v, float d, bool snap) {
+    return Vec("TweenLocalMove", t, TweenChannel::LocalPosition, v, d, 0, snap);
 }
-Tweener DOLocalMoveX(Transform* t, float v, float d, bool snap) {
-    return Vec("DOLocalMoveX", t, TweenChannel::LocalPosition, {v, 0, 0}, d, kX, snap);
+Tweener TweenLocalMoveX(Transform* t, float v, float d, bool snap) {
+    return Vec("TweenLocalMoveX", t, TweenChannel::LocalPosition, {v, 0, 0}, d, kX, snap);
 }
-Tweener DOLocalMoveY(Transform* t, float v, float d, bool snap) {
-    return Vec("DOLocalMoveY", t, TweenChannel::LocalPosition, {0, v, 0}, d, kY, snap);
+Tweener TweenLocalMoveY(Transform* t, float v, float d, bool snap) {
+    return Vec("TweenLocalMoveY", t, TweenChannel::LocalPosition, {0, v, 0}, d, kY, snap);
 }
-Tweener DOLocalMoveZ(Transform* t, float v, float d, bool snap) {
-    return Vec("DOLocalMoveZ", t, TweenChannel::LocalPosition, {0, 0, v}, d, kZ, snap);
-}
-
-Tweener DORotate(Transform* t, const Vector3& v, float d, RotateMode mode) {
-    return Rotate("DORotate", t, false, v, d, mode);
-}
-Tweener DOLocalRotate(Transform* t, const Vector3& v, float d, RotateMode mode) {
-    return Rotate("DOLocalRotate", t, true, v, d, mode);
-}
-Tweener DORotateQuaternion(Transform* t, const Quaternion& q, float d) {
-    return RotateQuat("DORotateQuaternion", t, false, q, d);
-}
-Tweener DOLocalRotateQuaternion(Transform* t, const Quaternion& q, float d) {
-    return RotateQuat("DOLocalRotateQuaternion", t, true, q, d);
+Tweener TweenLocalMoveZ(Transform* t, float v, float d, bool snap) {
+    return Vec("TweenLocalMoveZ", t, TweenChannel::LocalPosition, {0, 0, v}, d, kZ, snap);
 }
 
-Tweener DOScale(Transform* t, const Vector3& v, float d) {
-    return Vec("DOScale", t, TweenChannel::LocalScale, v, d);
+Tweener TweenRotate(Transform* t, const Vector3& v, float d, RotateMode mode) {
+    return Rotate("TweenRotate", t, false, v, d, mode);
 }
-Tweener DOScale(Transform* t, float v, float d) {
-    return Vec("DOScale", t, TweenChannel::LocalScale, Vector3(v), d);
+Tweener TweenLocalRotate(Transform* t, const Vector3& v, float d, RotateMode mode) {
+    return Rotate("TweenLocalRotate", t, true, v, d, mode);
 }
-Tweener DOScaleX(Transform* t, float v, float d) {
-    return Vec("DOScaleX", t, TweenChannel::LocalScale, {v, 0, 0}, d, kX);
+Tweener TweenRotateQuaternion(Transform* t, const Quaternion& q, float d) {
+    return RotateQuat("TweenRotateQuaternion", t, false, q, d);
 }
-Tweener DOScaleY(Transform* t, float v, float d) {
-    return Vec("DOScaleY", t, TweenChannel::LocalScale, {0, v, 0}, d, kY);
-}
-Tweener DOScaleZ(Transform* t, float v, float d) {
-    return Vec("DOScaleZ", t, TweenChannel::LocalScale, {0, 0, v}, d, kZ);
+Tweener TweenLocalRotateQuaternion(Transform* t, const Quaternion& q, float d) {
+    return RotateQuat("TweenLocalRotateQuaternion", t, true, q, d);
 }
 
-Tweener DOJump(Transform* t, const Vector3& end, float power, int jumps, float d, bool snap) {
-    return Jump("DOJump", t, false, end, power, jumps, d, snap);
+Tweener TweenScale(Transform* t, const Vector3& v, float d) {
+    return Vec("TweenScale", t, TweenChannel::LocalScale, v, d);
 }
-Tweener DOLocalJump(Transform* t, const Vector3& end, float power, int jumps, float d, bool snap) {
-    return Jump("DOLocalJump", t, true, end, power, jumps, d, snap);
+Tweener TweenScale(Transform* t, float v, float d) {
+    return Vec("TweenScale", t, TweenChannel::LocalScale, Vector3(v), d);
+}
+Tweener TweenScaleX(Transform* t, float v, float d) {
+    return Vec("TweenScaleX", t, TweenChannel::LocalScale, {v, 0, 0}, d, kX);
+}
+Tweener TweenScaleY(Transform* t, float v, float d) {
+    return Vec("TweenScaleY", t, TweenChannel::LocalScale, {0, v, 0}, d, kY);
+}
+Tweener TweenScaleZ(Transform* t, float v, float d) {
+    return Vec("TweenScaleZ", t, TweenChannel::LocalScale, {0, 0, v}, d, kZ);
 }
 
-Tweener DOPunchPosition(Transform* t, const Vector3& p, float d, int vibrato, float elasticity, bool snap) {
-    return Punch("DOPunchPosition", t, TweenChannel::LocalPosition, p, d, vibrato, elasticity, snap);
+Tweener TweenJump(Transform* t, const Vector3& end, float power, int jumps, float d, bool snap) {
+    return Jump("TweenJump", t, false, end, power, jumps, d, snap);
 }
-Tweener DOPunchRotation(Transform* t, const Vector3& p, float d, int vibrato, float elasticity) {
-    return Punch("DOPunchRotation", t, TweenChannel::LocalRotationEuler, p, d, vibrato, elasticity, false);
-}
-Tweener DOPunchScale(Transform* t, const Vector3& p, float d, int vibrato, float elasticity) {
-    return Punch("DOPunchScale", t, TweenChannel::LocalScale, p, d, vibrato, elasticity, false);
+Tweener TweenLocalJump(Transform* t, const Vector3& end, float power, int jumps, float d, bool snap) {
+    return Jump("TweenLocalJump", t, true, end, power, jumps, d, snap);
 }
 
-Tweener DOShakePosition(Transform* t, float d, float s, int vibrato, float randomness, bool snap,
-                        bool fadeOut) {
-    return Shake("DOShakePosition", t, TweenChannel::LocalPosition, d, Vector3(s), vibrato, randomness, snap,
+Tweener TweenPunchPosition(Transform* t, const Vector3& p, float d, int vibrato, float elasticity,
+                           bool snap) {
+    return Punch("TweenPunchPosition", t, TweenChannel::LocalPosition, p, d, vibrato, elasticity, snap);
+}
+Tweener TweenPunchRotation(Transform* t, const Vector3& p, float d, int vibrato, float elasticity) {
+    return Punch("TweenPunchRotation", t, TweenChannel::LocalRotationEuler, p, d, vibrato, elasticity, false);
+}
+Tweener TweenPunchScale(Transform* t, const Vector3& p, float d, int vibrato, float elasticity) {
+    return Punch("TweenPunchScale", t, TweenChannel::LocalScale, p, d, vibrato, elasticity, false);
+}
+
+Tweener TweenShakePosition(Transform* t, float d, float s, int vibrato, float randomness, bool snap,
+                           bool fadeOut) {
+    return Shake("TweenShakePosition", t, TweenChannel::LocalPosition, d, Vector3(s), vibrato, randomness,
+                 snap, fadeOut);
+}
+Tweener TweenShakePosition(Transform* t, float d, const Vector3& s, int vibrato, float randomness, bool snap,
+                           bool fadeOut) {
+    return Shake("TweenShakePosition", t, TweenChannel::LocalPosition, d, s, vibrato, randomness, snap,
                  fadeOut);
 }
-Tweener DOShakePosition(Transform* t, float d, const Vector3& s, int vibrato, float randomness, bool snap,
-                        bool fadeOut) {
-    return Shake("DOShakePosition", t, TweenChannel::LocalPosition, d, s, vibrato, randomness, snap, fadeOut);
+Tweener TweenShakeRotation(Transform* t, float d, float s, int vibrato, float randomness, bool fadeOut) {
+    return Shake("TweenShakeRotation", t, TweenChannel::LocalRotationEuler, d, Vector3(s), vibrato,
+                 randomness, false, fadeOut);
 }
-Tweener DOShakeRotation(Transform* t, float d, float s, int vibrato, float randomness, bool fadeOut) {
-    return Shake("DOShakeRotation", t, TweenChannel::LocalRotationEuler, d, Vector3(s), vibrato, randomness,
-                 false, fadeOut);
-}
-Tweener DOShakeRotation(Transform* t, float d, const Vector3& s, int vibrato, float randomness,
-                        bool fadeOut) {
-    return Shake("DOShakeRotation", t, TweenChannel::LocalRotationEuler, d, s, vibrato, randomness, false,
+Tweener TweenShakeRotation(Transform* t, float d, const Vector3& s, int vibrato, float randomness,
+                           bool fadeOut) {
+    return Shake("TweenShakeRotation", t, TweenChannel::LocalRotationEuler, d, s, vibrato, randomness, false,
                  fadeOut);
 }
-Tweener DOShakeScale(Transform* t, float d, float s, int vibrato, float randomness, bool fadeOut) {
-    return Shake("DOShakeScale", t, TweenChannel::LocalScale, d, Vector3(s), vibrato, randomness, false,
+Tweener TweenShakeScale(Transform* t, float d, float s, int vibrato, float randomness, bool fadeOut) {
+    return Shake("TweenShakeScale", t, TweenChannel::LocalScale, d, Vector3(s), vibrato, randomness, false,
                  fadeOut);
 }
-Tweener DOShakeScale(Transform* t, float d, const Vector3& s, int vibrato, float randomness, bool fadeOut) {
-    return Shake("DOShakeScale", t, TweenChannel::LocalScale, d, s, vibrato, randomness, false, fadeOut);
+Tweener TweenShakeScale(Transform* t, float d, const Vector3& s, int vibrato, float randomness,
+                        bool fadeOut) {
+    return Shake("TweenShakeScale", t, TweenChannel::LocalScale, d, s, vibrato, randomness, false, fadeOut);
 }
 
-int DOKill(const Object* target, bool complete) {
-    return target ? DOTween::Kill(target, complete) : 0;
+int KillTweens(const Object* target, bool complete) {
+    return target ? Tweens::Kill(target, complete) : 0;
 }
-int DOPause(const Object* target) {
-    return target ? DOTween::Pause(target) : 0;
+int PauseTweens(const Object* target) {
+    return target ? Tweens::Pause(target) : 0;
 }
-int DOPlay(const Object* target) {
-    return target ? DOTween::Play(target) : 0;
+int PlayTweens(const Object* target) {
+    return target ? Tweens::Play(target) : 0;
 }
-int DORestart(const Object* target, bool includeDelay) {
-    return target ? DOTween::Restart(target, includeDelay) : 0;
+int RestartTweens(const Object* target, bool includeDelay) {
+    return target ? Tweens::Restart(target, includeDelay) : 0;
 }
-int DOComplete(const Object* target) {
-    return target ? DOTween::Complete(target) : 0;
+int CompleteTweens(const Object* target) {
+    return target ? Tweens::Complete(target) : 0;
 }
-int DOTogglePause(const Object* target) {
-    return target ? DOTween::TogglePause(target) : 0;
+int TogglePauseTweens(const Object* target) {
+    return target ? Tweens::TogglePause(target) : 0;
 }
 
 } // namespace engine

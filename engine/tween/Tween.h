@@ -14,8 +14,8 @@ class Object;
 // generation: cheap to copy, safe to keep across frames, and inert once its tween has been killed (every call
 // then does nothing and the queries read as inactive). Settings return the handle so that they chain:
 //
-//   Tweener t = DOLocalMoveY(card, y + 100, 0.3f).SetEase(Ease::OutBack).SetDelay(0.1f).SetUpdate(true);
-//   DOVirtual::DelayedCall(2, [this] { Hide(); }).SetLink(this);
+//   Tweener t = TweenLocalMoveY(card, y + 100, 0.3f).SetEase(Ease::OutBack).SetDelay(0.1f).SetUpdate(true);
+//   Tweens::DelayedCall(2, [this] { Hide(); }).SetLink(this);
 //
 // Callbacks that capture a component should bind the tween to it (SetTarget or SetLink): a tween whose target
 // or link is destroyed is killed silently and never calls back.

@@ -19,19 +19,19 @@ void TweenAnimation::CreateTween() {
     Tweener tw;
     switch (animationType) {
     case TweenAnimationType::Move:
-        tw = DOMove(t, endValue, duration);
+        tw = TweenMove(t, endValue, duration);
         break;
     case TweenAnimationType::LocalMove:
-        tw = DOLocalMove(t, endValue, duration);
+        tw = TweenLocalMove(t, endValue, duration);
         break;
     case TweenAnimationType::Rotate:
-        tw = DORotate(t, endValue, duration, rotateMode);
+        tw = TweenRotate(t, endValue, duration, rotateMode);
         break;
     case TweenAnimationType::LocalRotate:
-        tw = DOLocalRotate(t, endValue, duration, rotateMode);
+        tw = TweenLocalRotate(t, endValue, duration, rotateMode);
         break;
     case TweenAnimationType::Scale:
-        tw = DOScale(t, endValue, duration);
+        tw = TweenScale(t, endValue, duration);
         break;
     }
     if (!tw.IsActive()) return;
@@ -52,29 +52,29 @@ void TweenAnimation::CreateTween() {
     tween_ = tw;
 }
 
-void TweenAnimation::DOPlay() {
+void TweenAnimation::Play() {
     if (!tween_.IsActive()) CreateTween();
     tween_.Play();
 }
 
-void TweenAnimation::DOPause() {
+void TweenAnimation::Pause() {
     tween_.Pause();
 }
 
-void TweenAnimation::DORestart() {
+void TweenAnimation::Restart() {
     if (!tween_.IsActive()) CreateTween();
     tween_.Restart();
 }
 
-void TweenAnimation::DORewind() {
+void TweenAnimation::Rewind() {
     tween_.Rewind();
 }
 
-void TweenAnimation::DOComplete() {
+void TweenAnimation::Complete() {
     tween_.Complete();
 }
 
-void TweenAnimation::DOKill() {
+void TweenAnimation::KillTweens() {
     tween_.Kill();
     tween_ = {};
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -16,7 +16,7 @@ enum class TweenAnimationType { Move, LocalMove, Rotate, LocalRotate, Scale };
 // An authored tween on a scene object: what it animates, to where, how long, with which ease and loops, set
 // when the scene is built. Game code only starts and stops it. Its tween targets this component's transform
 // (or `target` when set), so destroying the object ends it.
-class TweenAnimation : public MonoBehaviour {
+class TweenAnimation : public Behaviour {
 public:
     TweenAnimationType animationType = TweenAnimationType::Move;
     Vector3 endValue{0.f};
@@ -30,7 +30,7 @@ public:
     RotateMode rotateMode = RotateMode::Fast;
     bool isRelative = false;
     bool isFrom = false;
-    bool autoPlay = true;  // plays from the first frame; otherwise waits for DOPlay
+    bool autoPlay = true;  // plays from the first frame; otherwise waits for PlayTweens
     bool autoKill = false; // kept after completing so that it can be played again
     bool ignoreTimeScale = false;
     std::string id;
@@ -40,13 +40,13 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Plays (creating the tween when there is none); a completed tween stays complete until DORestart.
-    void DOPlay();
-    void DOPause();
-    void DORestart();
-    void DORewind();
-    void DOComplete();
-    void DOKill();
+    // Plays (creating the tween when there is none); a completed tween stays complete until RestartTweens.
+    void Play();
+    void Pause();
+    void Restart();
+    void Rewind();
+    void Complete();
+    void KillTweens();
     Tween tween() const { return tween_; }
 
 private:

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// What the DOTween statics act on: an int id, a string id, or a target object.
+// What the Tweens statics act on: an int id, a string id, or a target object.
 class TweenFilter {
 public:
     TweenFilter(int id) : kind_(Kind::IntId), intId_(id) {}

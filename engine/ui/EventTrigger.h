@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -24,7 +24,7 @@ enum class EventTriggerType {
 };
 
 // Binds functions to the pointer events of its object (what authored event bindings do).
-class EventTrigger : public MonoBehaviour,
+class EventTrigger : public Behaviour,
                      public IPointerEnterHandler,
                      public IPointerExitHandler,
                      public IPointerDownHandler,

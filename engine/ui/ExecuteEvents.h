@@ -43,7 +43,7 @@ public:
 private:
     static bool Live(const Component* c) {
         if (c->IsDestroyRequested()) return false;
-        auto* b = dynamic_cast<const Behaviour*>(c);
+        auto* b = dynamic_cast<const SwitchableComponent*>(c);
         return !b || b->isActiveAndEnabled();
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 
 #include <cstdint>
 
@@ -28,7 +28,7 @@ enum class UIKind : std::uint8_t {
 
 // Base of the UI components. A UI component lives on an object with a RectTransform; one is put in place
 // of a plain Transform when the component wakes.
-class UIBehaviour : public MonoBehaviour {
+class UIBehaviour : public Behaviour {
 public:
     UIKind uiKind() const { return kind_; }
     RectTransform* rectTransform() const;

@@ -1,7 +1,7 @@
 #include "engine/ui/UITweens.h"
 
 #include "engine/core/Log.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -32,7 +32,7 @@ template <class T, class V, class Get, class Set>
 Tweener Drive(T* obj, const char* what, Get get, Set set, V endValue, float duration) {
     if (Missing(obj, what)) return {};
     const Ref<T> ref(obj);
-    return DOTween::To(
+    return Tweens::To(
                [ref, get]() -> V {
                    T* o = ref.get();
                    return o ? get(*o) : V{};
@@ -46,83 +46,84 @@ Tweener Drive(T* obj, const char* what, Get get, Set set, V endValue, float dura
 
 } // namespace
 
-Tweener DOFade(CanvasGroup* group, float endAlpha, float duration) {
+Tweener TweenFade(CanvasGroup* group, float endAlpha, float duration) {
     return Drive(
-        group, "DOFade", [](CanvasGroup& g) { return g.alpha(); },
+        group, "TweenFade", [](CanvasGroup& g) { return g.alpha(); },
         [](CanvasGroup& g, float a) { g.SetAlpha(a); }, endAlpha, duration);
 }
 
-Tweener DOFade(Graphic* graphic, float endAlpha, float duration) {
-    if (Missing(graphic, "DOFade")) return {};
+Tweener TweenFade(Graphic* graphic, float endAlpha, float duration) {
+    if (Missing(graphic, "TweenFade")) return {};
     const Ref<Graphic> ref(graphic);
-    return DOTween::ToAlpha([ref] { return ref ? ref->color() : Color{}; },
-                            [ref](Color c) {
-                                if (ref) ref->SetColor(c);
-                            },
-                            endAlpha, duration)
+    return Tweens::ToAlpha([ref] { return ref ? ref->color() : Color{}; },
+                           [ref](Color c) {
+                               if (ref) ref->SetColor(c);
+                           },
+                           endAlpha, duration)
         .SetTarget(graphic);
 }
 
-Tweener DOColor(Graphic* graphic, const Color& endValue, float duration) {
+Tweener TweenColor(Graphic* graphic, const Color& endValue, float duration) {
     return Drive(
-        graphic, "DOColor", [](Graphic& g) { return g.color(); }, [](Graphic& g, Color c) { g.SetColor(c); },
-        endValue, duration);
+        graphic, "TweenColor", [](Graphic& g) { return g.color(); },
+        [](Graphic& g, Color c) { g.SetColor(c); }, endValue, duration);
 }
 
-Tweener DOFillAmount(Image* image, float endValue, float duration) {
+Tweener TweenFillAmount(Image* image, float endValue, float duration) {
     return Drive(
-        image, "DOFillAmount", [](Image& i) { return i.fillAmount(); },
+        image, "TweenFillAmount", [](Image& i) { return i.fillAmount(); },
         [](Image& i, float v) { i.SetFillAmount(v); }, Mathf::Clamp01(endValue), duration);
 }
 
-Tweener DOAnchorPos(RectTransform* rect, const Vector2& endValue, float duration, bool snapping) {
+Tweener TweenAnchorPos(RectTransform* rect, const Vector2& endValue, float duration, bool snapping) {
     return Drive(
-        rect, "DOAnchorPos", [](RectTransform& r) { return r.anchoredPosition(); },
+        rect, "TweenAnchorPos", [](RectTransform& r) { return r.anchoredPosition(); },
         [snapping](RectTransform& r, Vector2 v) { r.SetAnchoredPosition(Snap(v, snapping)); }, endValue,
         duration);
 }
 
-Tweener DOAnchorPosX(RectTransform* rect, float endValue, float duration, bool snapping) {
+Tweener TweenAnchorPosX(RectTransform* rect, float endValue, float duration, bool snapping) {
     return Drive(
-        rect, "DOAnchorPosX", [](RectTransform& r) { return r.anchoredPosition().x; },
+        rect, "TweenAnchorPosX", [](RectTransform& r) { return r.anchoredPosition().x; },
         [snapping](RectTransform& r, float x) {
             r.SetAnchoredPosition({Snap(x, snapping), r.anchoredPosition().y});
         },
         endValue, duration);
 }
 
-Tweener DOAnchorPosY(RectTransform* rect, float endValue, float duration, bool snapping) {
+Tweener TweenAnchorPosY(RectTransform* rect, float endValue, float duration, bool snapping) {
     return Drive(
-        rect, "DOAnchorPosY", [](RectTransform& r) { return r.anchoredPosition().y; },
+        rect, "TweenAnchorPosY", [](RectTransform& r) { return r.anchoredPosition().y; },
         [snapping](RectTransform& r, float y) {
             r.SetAnchoredPosition({r.anchoredPosition().x, Snap(y, snapping)});
         },
         endValue, duration);
 }
 
-Tweener DOSizeDelta(RectTransform* rect, const Vector2& endValue, float duration, bool snapping) {
+Tweener TweenSizeDelta(RectTransform* rect, const Vector2& endValue, float duration, bool snapping) {
     return Drive(
-        rect, "DOSizeDelta", [](RectTransform& r) { return r.sizeDelta(); },
+        rect, "TweenSizeDelta", [](RectTransform& r) { return r.sizeDelta(); },
         [snapping](RectTransform& r, Vector2 v) { r.SetSizeDelta(Snap(v, snapping)); }, endValue, duration);
 }
 
-Tweener DONormalizedPos(ScrollRect* scroll, const Vector2& endValue, float duration, bool snapping) {
+Tweener TweenNormalizedPos(ScrollRect* scroll, const Vector2& endValue, float duration, bool snapping) {
     return Drive(
-        scroll, "DONormalizedPos", [](ScrollRect& s) { return s.normalizedPosition(); },
+        scroll, "TweenNormalizedPos", [](ScrollRect& s) { return s.normalizedPosition(); },
         [snapping](ScrollRect& s, Vector2 v) { s.SetNormalizedPosition(Snap(v, snapping)); }, endValue,
         duration);
 }
 
-Tweener DOHorizontalNormalizedPos(ScrollRect* scroll, float endValue, float duration, bool snapping) {
+Tweener TweenHorizontalNormalizedPos(ScrollRect* scroll, float endValue, float duration, bool snapping) {
     return Drive(
-        scroll, "DOHorizontalNormalizedPos", [](ScrollRect& s) { return s.horizontalNormalizedPosition(); },
+        scroll, "TweenHorizontalNormalizedPos",
+        [](ScrollRect& s) { return s.horizontalNormalizedPosition(); },
         [snapping](ScrollRect& s, float v) { s.SetHorizontalNormalizedPosition(Snap(v, snapping)); },
         endValue, duration);
 }
 
-Tweener DOVerticalNormalizedPos(ScrollRect* scroll, float endValue, float duration, bool snapping) {
+Tweener TweenVerticalNormalizedPos(ScrollRect* scroll, float endValue, float duration, bool snapping) {
     return Drive(
-        scroll, "DOVerticalNormalizedPos", [](ScrollRect& s) { return s.verticalNormalizedPosition(); },
+        scroll, "TweenVerticalNormalizedPos", [](ScrollRect& s) { return s.verticalNormalizedPosition(); },
         [snapping](ScrollRect& s, float v) { s.SetVerticalNormalizedPosition(Snap(v, snapping)); }, endValue,
         duration);
 }

@@ -10,20 +10,22 @@ class Image;
 class RectTransform;
 class ScrollRect;
 
-// Tween shortcuts for the UI. Each tween targets what it moves (DOKill(image) stops it; destroying the
+// Tween shortcuts for the UI. Each tween targets what it moves (KillTweens(image) stops it; destroying the
 // image kills it silently) and reads its start value when it starts.
-Tweener DOFade(CanvasGroup* group, float endAlpha, float duration);
+Tweener TweenFade(CanvasGroup* group, float endAlpha, float duration);
 // Images and texts: the colour's alpha, or the whole colour.
-Tweener DOFade(Graphic* graphic, float endAlpha, float duration);
-Tweener DOColor(Graphic* graphic, const Color& endValue, float duration);
-Tweener DOFillAmount(Image* image, float endValue, float duration);
-Tweener DOAnchorPos(RectTransform* rect, const Vector2& endValue, float duration, bool snapping = false);
-Tweener DOAnchorPosX(RectTransform* rect, float endValue, float duration, bool snapping = false);
-Tweener DOAnchorPosY(RectTransform* rect, float endValue, float duration, bool snapping = false);
-Tweener DOSizeDelta(RectTransform* rect, const Vector2& endValue, float duration, bool snapping = false);
+Tweener TweenFade(Graphic* graphic, float endAlpha, float duration);
+Tweener TweenColor(Graphic* graphic, const Color& endValue, float duration);
+Tweener TweenFillAmount(Image* image, float endValue, float duration);
+Tweener TweenAnchorPos(RectTransform* rect, const Vector2& endValue, float duration, bool snapping = false);
+Tweener TweenAnchorPosX(RectTransform* rect, float endValue, float duration, bool snapping = false);
+Tweener TweenAnchorPosY(RectTransform* rect, float endValue, float duration, bool snapping = false);
+Tweener TweenSizeDelta(RectTransform* rect, const Vector2& endValue, float duration, bool snapping = false);
 // Scroll views: positions past 0..1 move the content past its ends (see ScrollRect).
-Tweener DONormalizedPos(ScrollRect* scroll, const Vector2& endValue, float duration, bool snapping = false);
-Tweener DOHorizontalNormalizedPos(ScrollRect* scroll, float endValue, float duration, bool snapping = false);
-Tweener DOVerticalNormalizedPos(ScrollRect* scroll, float endValue, float duration, bool snapping = false);
+Tweener TweenNormalizedPos(ScrollRect* scroll, const Vector2& endValue, float duration,
+                           bool snapping = false);
+Tweener TweenHorizontalNormalizedPos(ScrollRect* scroll, float endValue, float duration,
+                                     bool snapping = false);
+Tweener TweenVerticalNormalizedPos(ScrollRect* scroll, float endValue, float duration, bool snapping = false);
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/core/FastPool.h"
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 
 #include <memory>
 #include <string_view>
@@ -12,7 +12,7 @@ namespace framework {
 
 // The scene's pools, keyed by template (or by a caller's id). All lookups go through the registered
 // manager; when no scene has placed one, the first lookup makes one in the active scene.
-class FastPoolManager : public engine::MonoBehaviour {
+class FastPoolManager : public engine::Behaviour {
 public:
     FastPoolManager() = default;
 

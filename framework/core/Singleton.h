@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace framework {
 
@@ -16,7 +16,7 @@ namespace framework {
 // as missing, and the next object of T that wakes replaces it (a scene-bound manager after its scene
 // reloads). Subclasses do their set-up in Init (Awake belongs to this protocol); the creation order of a
 // manager is its execution order, set in its constructor.
-template <class T> class Singleton : public engine::MonoBehaviour {
+template <class T> class Singleton : public engine::Behaviour {
 public:
     // The registered object, or null. Never creates one and never searches the scene.
     static engine::Ref<T> Instance() { return instance_; }

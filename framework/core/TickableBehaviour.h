@@ -1,13 +1,13 @@
 #pragma once
 #include "framework/core/ITickable.h"
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace framework {
 
 // Component base of things ticked by the TickManager: registered from the moment it is enabled until it
 // is disabled. Overrides of the two registration hooks call the base first.
-class TickableBehaviour : public engine::MonoBehaviour, public ITickable {
+class TickableBehaviour : public engine::Behaviour, public ITickable {
 public:
     virtual void OnTickableDisabled() override;
     virtual void OnTickableEnabled() override;

@@ -1,12 +1,12 @@
 #pragma once
 #include "framework/ui/UIPanel.h"
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace framework {
 
 // The base of every panel class: the panel's logic and buttons on the object that carries its UIPanel.
-class BaseUI : public engine::MonoBehaviour {
+class BaseUI : public engine::Behaviour {
 public:
     // Set when the panel is built; the UIPanel on the same object when left unset.
     engine::Ref<UIPanel> uiPanel;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace engine {
 class Canvas;
@@ -13,7 +13,7 @@ class UIElement;
 
 // A dimming image drawn just below a visible panel. Lent out by the UI manager; shown and hidden through
 // its own element's animations.
-class UIBackground : public engine::MonoBehaviour {
+class UIBackground : public engine::Behaviour {
 public:
     engine::Ref<UIElement> uiElement;
     engine::Ref<engine::Canvas> canvas;

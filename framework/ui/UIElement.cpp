@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -237,7 +237,7 @@ void UIElement::FinishShow() {
 engine::IEnumerator UIElement::HideRoutine(bool instantAction, bool shouldDisable) {
     const double begin = engine::Time::unscaledTimeAsDouble();
     auto elapsed = [begin] { return engine::Time::unscaledTimeAsDouble() - begin; };
-    engine::DOTween::Kill("UIElementLoopAnimations");
+    engine::Tweens::Kill("UIElementLoopAnimations");
     LaunchTweens(outAnimations, instantAction);
     const double outEnd = outAnimations.TotalDuration() + disableTimeBuffer;
     if (shouldDisable) {
@@ -264,7 +264,7 @@ const std::string& UIElement::TweenId(Part part, AnimationType kind) const {
 
 void UIElement::KillTweens(AnimationType kind, bool includeFade) {
     for (int p = 0; p < kPartCount; ++p)
-        if (p != kFade || includeFade) engine::DOTween::Kill(TweenId(static_cast<Part>(p), kind));
+        if (p != kFade || includeFade) engine::Tweens::Kill(TweenId(static_cast<Part>(p), kind));
 }
 
 template <class T, class Apply>
@@ -277,12 +277,12 @@ void UIElement::Animate(const AnimationPart& part, Part which, T from, T to, boo
     apply(from);
     // The tween runs on its own copy of the value, so rotations may pass 360 degrees.
     auto value = std::make_shared<T>(from);
-    engine::Tweener t = engine::DOTween::To([value] { return *value; },
-                                            [value, apply](T v) {
-                                                *value = v;
-                                                apply(v);
-                                            },
-                                            to, part.duration)
+    engine::Tweener t = engine::Tweens::To([value] { return *value; },
+                                           [value, apply](T v) {
+                                               *value = v;
+                                               apply(v);
+                                           },
+                                           to, part.duration)
                             .SetDelay(part.startDelay)
                             .SetUpdate(true)
                             .SetId(TweenId(which, part.animationType))

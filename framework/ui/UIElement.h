@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/ui/Anim.h"
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
 
@@ -25,7 +25,7 @@ class IUiManager;
 // An animated piece of interface: Show plays the in-animations and switches its drawing layer on, Hide plays
 // the out-animations and switches it off (or deactivates the object). Everything runs on real time, so
 // elements animate while the game's time scale is 0.
-class UIElement : public engine::MonoBehaviour {
+class UIElement : public engine::Behaviour {
 public:
     UIElement();
 

@@ -20,7 +20,7 @@ public:
 
     shell::GameType GameType = shell::GameType::None; // None in the hub
     engine::Ref<Fennick_reskin::Player> player;
-    engine::Ref<engine::MonoBehaviour> chaseModePlayer; // the chase mode's first-person controller
+    engine::Ref<engine::Behaviour> chaseModePlayer;     // the chase mode's first-person controller
     int indexScene = 0;                                 // build index of the loaded mode scene
     std::string sceneString; // name of the loaded mode scene, for modes loaded by name
     engine::Ref<engine::GameObject> cam;

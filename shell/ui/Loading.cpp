@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/tween/DOVirtual.h"
+#include "engine/tween/Tweens.h"
 
 namespace shell {
 
@@ -29,7 +29,7 @@ engine::IEnumerator Loading::Boot() {
     // The bar fills on its own; nothing waits for it.
     time_count = 0;
     if (slider) slider->SetFillAmount(0);
-    engine::DOVirtual::Float(0, 1, timeProgress, [image = slider](float v) {
+    engine::Tweens::Float(0, 1, timeProgress, [image = slider](float v) {
         if (image) image->SetFillAmount(v);
     }).SetLink(this);
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
@@ -9,7 +9,7 @@ namespace shell {
 // The boot scene's one component. Its routine fills the progress image, gives the remote-configuration
 // fetch and the app-open ad a bounded time to arrive, shows the app-open ad and replaces the boot scene
 // with the hub.
-class Loading : public engine::MonoBehaviour {
+class Loading : public engine::Behaviour {
 public:
     // The longest each of the two waits lasts, in game seconds.
     static constexpr float kWaitLimit = 15;

@@ -1,12 +1,12 @@
 #pragma once
 #include "framework/core/process/ProcessManager.h"
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace framework {
 
 // A scene component that owns a ProcessManager and steps it with the frame's delta time.
-class ProcessRythmer : public engine::MonoBehaviour {
+class ProcessRythmer : public engine::Behaviour {
 public:
     ProcessManager processManager;
     bool useFrameClock = true;

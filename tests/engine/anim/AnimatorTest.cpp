@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 // Records the events that reach its object.
-class EventLog : public MonoBehaviour, public AnimationEventReceiver {
+class EventLog : public Behaviour, public AnimationEventReceiver {
 public:
     std::vector<std::string>* out = nullptr;
     std::string prefix;

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 std::vector<std::string> g_events;
 
-class Probe : public MonoBehaviour {
+class Probe : public Behaviour {
 public:
     explicit Probe(std::string tag, int order = 0) : tag_(std::move(tag)) { SetExecutionOrder(order); }
     void Awake() override { g_events.push_back(tag_ + ".Awake"); }
@@ -171,7 +171,7 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSingleLoads) {
 }
 
 TEST_F(LifecycleTest, FocusPauseAndQuitReachEnabledBehaviours) {
-    struct Listener : MonoBehaviour {
+    struct Listener : Behaviour {
         std::vector<std::string>* log;
         explicit Listener(std::vector<std::string>* l) : log(l) {}
         void OnApplicationFocus(bool f) override { log->push_back(f ? "focus" : "blur"); }

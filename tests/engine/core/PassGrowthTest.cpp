@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 std::vector<std::string> g_updates;
 
-class Step : public MonoBehaviour {
+class Step : public Behaviour {
 public:
     explicit Step(std::string name, int order = 0) : name_(std::move(name)) { SetExecutionOrder(order); }
     std::function<void()> onUpdate;

@@ -14,7 +14,7 @@ struct Guard {
     ~Guard() { ++g_guardRuns; }
 };
 
-class Runner : public MonoBehaviour {
+class Runner : public Behaviour {
 public:
     std::vector<std::string> log;
     bool ready = true;
@@ -155,7 +155,7 @@ TEST_F(RoutineTest, EndOfFrameResumesInTheSameFrame) {
 }
 
 TEST_F(RoutineTest, AsyncOperationWaitResumesAfterTheLoad) {
-    struct Loader : MonoBehaviour {
+    struct Loader : Behaviour {
         bool done = false;
         IEnumerator Load() {
             auto op = SceneManager::LoadSceneAsync("next", LoadSceneMode::Additive);

@@ -5,7 +5,7 @@
 using namespace engine;
 
 namespace {
-struct FixedCounter : MonoBehaviour {
+struct FixedCounter : Behaviour {
     int fixed = 0;
     float fixedDelta = 0;
     void FixedUpdate() override {

@@ -13,7 +13,7 @@ using namespace physics_test;
 
 namespace {
 // A 2 m tall controller standing on the floor at `pos`, walked each frame by a component.
-struct Walker : MonoBehaviour {
+struct Walker : Behaviour {
     Vector3 speed{0, 0, 0};
     float fall = 0.f;
     int hits = 0;

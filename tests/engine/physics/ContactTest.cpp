@@ -93,7 +93,7 @@ TEST(Contacts, CollisionWithATaggedStaticColliderReachesBothSides) {
     GameObject* shape = GameObject::Create("Shape", player->transform());
     shape->AddComponent<BoxCollider>();
     player->AddComponent<Rigidbody>();
-    struct LavaWatch : MonoBehaviour {
+    struct LavaWatch : Behaviour {
         int touched = 0;
         Vector3 normal{0, 0, 0};
         void OnCollisionEnter(const Collision& c) override {
@@ -151,7 +151,7 @@ TEST(Contacts, TriggerFlagChangesAtRunTime) {
 
 TEST(Contacts, HandlersMayDestroyWhatTheyTouch) {
     engine::testing::Harness h;
-    struct Eater : MonoBehaviour {
+    struct Eater : Behaviour {
         void OnCollisionEnter(const Collision& c) override { Object::DestroyImmediate(c.gameObject()); }
     };
     Floor()->AddComponent<Eater>();

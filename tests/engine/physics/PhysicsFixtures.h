@@ -41,7 +41,7 @@ inline Rigidbody* DynamicSphere(const std::string& name, const Vector3& pos, flo
 }
 
 // Records every contact message as "<Kind> <other object>".
-struct ContactLog : MonoBehaviour {
+struct ContactLog : Behaviour {
     std::vector<std::string> events;
     int lastContactCount = 0;
     Vector3 lastNormal{0, 0, 0};

@@ -1,5 +1,5 @@
 // The store's file against damage: unreadable files, files we may not open, a writer killed mid-save.
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsSystem.h"
 #include "engine/testing/Harness.h"
 
@@ -76,18 +76,18 @@ TEST(PrefsFile, UnreadableFileIsSetAsideAndTheGameKeepsWorking) {
         const std::string damaged = ReadFile(path);
         {
             Harness h(InDir(dir));
-            EXPECT_EQ(PlayerPrefs::GetInt("gold", 3), 3);
+            EXPECT_EQ(Prefs::GetInt("gold", 3), 3);
             EXPECT_TRUE(h.Logged("is unreadable", LogLevel::Error));
-            const std::string aside = PlayerPrefs::Store().setAsidePath();
+            const std::string aside = Prefs::Store().setAsidePath();
             ASSERT_FALSE(aside.empty());
             EXPECT_NE(aside.find("prefs.db.corrupt-"), std::string::npos);
             EXPECT_EQ(ReadFile(aside), damaged);
-            EXPECT_FALSE(PlayerPrefs::Store().inMemory());
-            PlayerPrefs::SetInt("gold", 10);
-            PlayerPrefs::Save();
+            EXPECT_FALSE(Prefs::Store().inMemory());
+            Prefs::SetInt("gold", 10);
+            Prefs::Save();
         }
         Harness h(InDir(dir));
-        EXPECT_EQ(PlayerPrefs::GetInt("gold"), 10);
+        EXPECT_EQ(Prefs::GetInt("gold"), 10);
         EXPECT_FALSE(h.Logged("Preferences", LogLevel::Error));
     }
 }
@@ -97,11 +97,11 @@ TEST(PrefsFile, AFileThatCannotBeOpenedIsLeftAloneAndTheStoreRunsInMemory) {
     const std::string path = PrefsSystem::PathFor(dir.path());
     fs::create_directory(path); // something in the way that is not ours to move
     Harness h(InDir(dir));
-    EXPECT_TRUE(PlayerPrefs::Store().inMemory());
+    EXPECT_TRUE(Prefs::Store().inMemory());
     EXPECT_TRUE(h.Logged("kept in memory", LogLevel::Error));
-    PlayerPrefs::SetInt("gold", 4);
-    PlayerPrefs::Save();
-    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 4);
+    Prefs::SetInt("gold", 4);
+    Prefs::Save();
+    EXPECT_EQ(Prefs::GetInt("gold"), 4);
     EXPECT_TRUE(fs::is_directory(path));
 }
 
@@ -139,12 +139,12 @@ TEST(PrefsFile, AWriterKilledMidSaveLosesNothingItSaved) {
 
     Harness h(InDir(dir));
     EXPECT_FALSE(h.Logged("Preferences", LogLevel::Error));
-    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 250);
-    EXPECT_EQ(PlayerPrefs::GetString("name"), "before the kill");
-    const int n = PlayerPrefs::GetInt("n", -1);
+    EXPECT_EQ(Prefs::GetInt("gold"), 250);
+    EXPECT_EQ(Prefs::GetString("name"), "before the kill");
+    const int n = Prefs::GetInt("n", -1);
     EXPECT_GE(n, 200);
     // Every save up to the last committed one is whole; nothing of a later one shows.
     for (int i = 0; i <= n; ++i)
-        ASSERT_EQ(PlayerPrefs::GetInt("k" + std::to_string(i), -1), i) << i;
-    EXPECT_FALSE(PlayerPrefs::HasKey("k" + std::to_string(n + 1)));
+        ASSERT_EQ(Prefs::GetInt("k" + std::to_string(i), -1), i) << i;
+    EXPECT_FALSE(Prefs::HasKey("k" + std::to_string(n + 1)));
 }

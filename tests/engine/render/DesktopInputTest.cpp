@@ -8,7 +8,7 @@
 using namespace engine;
 
 namespace {
-struct HoldProbe : MonoBehaviour, IPointerDownHandler, IPointerUpHandler {
+struct HoldProbe : Behaviour, IPointerDownHandler, IPointerUpHandler {
     bool held = false;
     int presses = 0;
     void OnPointerDown(PointerEventData&) override { held = true, ++presses; }

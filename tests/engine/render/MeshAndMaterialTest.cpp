@@ -139,8 +139,8 @@ TEST(MaterialTweenTest, FadesAndColoursOverTime) {
     r->material()->SetColor({1, 0.5f, 0, 1});
     auto mat = r->sharedMaterial();
     bool done = false;
-    DOFade(mat, 0.f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
-    DOFloat(mat, 0.f, "_Arc2", 1.f).SetEase(Ease::Linear);
+    TweenFade(mat, 0.f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    TweenFloat(mat, 0.f, "_Arc2", 1.f).SetEase(Ease::Linear);
     h.StepSeconds(0.25);
     EXPECT_NEAR(mat->color().a, 0.5f, 0.05f);
     EXPECT_FLOAT_EQ(mat->color().g, 0.5f); // only the alpha moves
@@ -149,7 +149,7 @@ TEST(MaterialTweenTest, FadesAndColoursOverTime) {
     EXPECT_FLOAT_EQ(mat->color().a, 0.f);
 
     // A material that goes away mid-tween is left alone.
-    DOColor(mat, Color::red(), 1.f);
+    TweenColor(mat, Color::red(), 1.f);
     const std::weak_ptr<Material> gone = mat;
     mat.reset();
     Object::Destroy(stair);

@@ -18,7 +18,7 @@ namespace {
 class ScriptRunnerTest : public scripttest::ScriptTest {};
 
 // Records what pointers do on its object.
-class PointerLog : public MonoBehaviour,
+class PointerLog : public Behaviour,
                    public IPointerDownHandler,
                    public IDragHandler,
                    public IPointerUpHandler {

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/services/Services.h"
 
 #include <cstdlib>
@@ -72,9 +72,9 @@ TEST_F(StateDumpTest, GoldenSchemaOnAFixture) {
     UIFactory::CreateText("Hidden", panel->transform(), "secret panel")->gameObject()->SetActive(false);
     RT(UIFactory::CreateText("Off", panel->transform(), "off screen is still drawn"))
         ->SetAnchoredPosition({5000, 0});
-    PlayerPrefs::SetInt("gold", 120);
-    PlayerPrefs::SetFloat("music", 0.3f);
-    PlayerPrefs::SetString("name", "Ada");
+    Prefs::SetInt("gold", 120);
+    Prefs::SetFloat("music", 0.3f);
+    Prefs::SetString("name", "Ada");
     Services::Analytics().LogEvent("game_select", {{"game", "LavaMode"}, {"level", 3}, {"ratio", 0.5}});
     Services::Analytics().LogEvent("custom_ad_impression", {{"ad_unit_name", "unit-123"}});
     Services::Analytics().SetUserProperty("is_developer", "false");
@@ -209,10 +209,10 @@ TEST_F(StateDumpTest, WithoutAGameEveryGameReaderIsNull) {
 }
 
 TEST_F(StateDumpTest, APrefShowsTheTypeItWasLastWrittenAs) {
-    PlayerPrefs::SetInt("level", 3);
-    PlayerPrefs::SetString("level", "three");
-    PlayerPrefs::SetString("coins", "many");
-    PlayerPrefs::SetFloat("coins", 2.5f);
+    Prefs::SetInt("level", 3);
+    Prefs::SetString("level", "three");
+    Prefs::SetString("coins", "many");
+    Prefs::SetFloat("coins", 2.5f);
     const auto d = StateDump::Build(probe, nullptr);
     EXPECT_EQ(d["prefs"]["level"].dump(), R"({"type":"string","value":"three"})");
     EXPECT_EQ(d["prefs"]["coins"].dump(), R"({"type":"float","value":2.5})");
@@ -239,7 +239,7 @@ TEST_F(StateDumpTest, KeepsTheLatestEventsAndLinesOldestFirst) {
 
 TEST_F(StateDumpTest, SecretsAreReplacedInKeysAndValues) {
     probe.secrets = [] { return std::vector<std::string>{"key-1", "key-12"}; };
-    PlayerPrefs::SetString("token key-12", "key-1 and key-12");
+    Prefs::SetString("token key-12", "key-1 and key-12");
     Debug::Log("sdk key-1");
     const std::string text = StateDump::Text(probe, nullptr);
     EXPECT_EQ(text.find("key-1"), std::string::npos);

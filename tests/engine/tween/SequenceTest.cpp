@@ -1,5 +1,5 @@
 #include "engine/testing/Harness.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,10 @@ protected:
 } // namespace
 
 TEST_F(SequenceTest, CallbacksComeInTimelineOrder) {
-    DOTween::Sequence()
+    Tweens::Sequence()
         .AppendCallback(Log("first"))
-        .Append(DOLocalMoveX(a->transform(), 1, 0.5f).OnStart(Log("a start")).OnComplete(Log("a done")))
-        .Join(DOLocalMoveX(b->transform(), 1, 0.25f).OnStart(Log("b start")).OnComplete(Log("b done")))
+        .Append(TweenLocalMoveX(a->transform(), 1, 0.5f).OnStart(Log("a start")).OnComplete(Log("a done")))
+        .Join(TweenLocalMoveX(b->transform(), 1, 0.25f).OnStart(Log("b start")).OnComplete(Log("b done")))
         .AppendInterval(0.1f)
         .AppendCallback(Log("after interval"))
         .InsertCallback(0.3f, Log("at 0.3"))
@@ -39,10 +39,10 @@ TEST_F(SequenceTest, CallbacksComeInTimelineOrder) {
 }
 
 TEST_F(SequenceTest, AllInOneStepStillKeepsTheOrder) {
-    Sequence s = DOTween::Sequence()
-                     .Append(DOLocalMoveX(a->transform(), 2, 0.2f).OnComplete(Log("move 1")))
+    Sequence s = Tweens::Sequence()
+                     .Append(TweenLocalMoveX(a->transform(), 2, 0.2f).OnComplete(Log("move 1")))
                      .AppendCallback(Log("between"))
-                     .Append(DOLocalMoveX(a->transform(), -2, 0.2f).OnComplete(Log("move 2")));
+                     .Append(TweenLocalMoveX(a->transform(), -2, 0.2f).OnComplete(Log("move 2")));
     s.Complete();
     EXPECT_EQ(calls, (std::vector<std::string>{"move 1", "between", "move 2"}));
     EXPECT_EQ(a->transform()->localPosition().x, -2.f);
@@ -51,9 +51,9 @@ TEST_F(SequenceTest, AllInOneStepStillKeepsTheOrder) {
 TEST_F(SequenceTest, YoyoSequencePlaysBackThroughItsTweens) {
     // Moves to x = 1, then to x = -1, then back the same way, forever.
     Transform* t = a->transform();
-    Sequence s = DOTween::Sequence()
-                     .Append(DOMoveX(t, 1, 1).SetEase(Ease::Linear))
-                     .Append(DOMoveX(t, -1, 1).SetEase(Ease::Linear))
+    Sequence s = Tweens::Sequence()
+                     .Append(TweenMoveX(t, 1, 1).SetEase(Ease::Linear))
+                     .Append(TweenMoveX(t, -1, 1).SetEase(Ease::Linear))
                      .SetLoops(-1, LoopType::Yoyo);
     h.StepSeconds(1.0);
     EXPECT_NEAR(t->position().x, 1.f, 1e-3f);
@@ -71,8 +71,8 @@ TEST_F(SequenceTest, YoyoSequencePlaysBackThroughItsTweens) {
 
 TEST_F(SequenceTest, RestartLoopsReplayTheTimeline) {
     Transform* t = a->transform();
-    DOTween::Sequence()
-        .Append(DOLocalMoveX(t, 1, 0.5f).SetEase(Ease::Linear))
+    Tweens::Sequence()
+        .Append(TweenLocalMoveX(t, 1, 0.5f).SetEase(Ease::Linear))
         .AppendCallback(Log("end of loop"))
         .SetLoops(3)
         .OnStepComplete(Log("step"));
@@ -85,10 +85,10 @@ TEST_F(SequenceTest, RestartLoopsReplayTheTimeline) {
 
 TEST_F(SequenceTest, PrependInsertAndNestedDelays) {
     Transform* t = a->transform();
-    Sequence s = DOTween::Sequence()
-                     .Append(DOLocalMoveX(t, 1, 1).SetEase(Ease::Linear).SetDelay(0.5f))
-                     .Prepend(DOLocalMoveY(t, 1, 1).SetEase(Ease::Linear))
-                     .Insert(0.f, DOScale(b->transform(), 2.f, 0.5f).SetEase(Ease::Linear))
+    Sequence s = Tweens::Sequence()
+                     .Append(TweenLocalMoveX(t, 1, 1).SetEase(Ease::Linear).SetDelay(0.5f))
+                     .Prepend(TweenLocalMoveY(t, 1, 1).SetEase(Ease::Linear))
+                     .Insert(0.f, TweenScale(b->transform(), 2.f, 0.5f).SetEase(Ease::Linear))
                      .PrependInterval(0.5f);
     EXPECT_FLOAT_EQ(s.Duration(), 3.f); // 0.5 + 1 (y) + 0.5 delay + 1 (x)
     h.StepSeconds(0.75);
@@ -101,9 +101,9 @@ TEST_F(SequenceTest, PrependInsertAndNestedDelays) {
 }
 
 TEST_F(SequenceTest, NestedTweenWithADeadTargetIsSkippedAndTheRestPlays) {
-    Sequence s = DOTween::Sequence()
-                     .Append(DOLocalMoveX(a->transform(), 1, 0.5f).OnComplete(Log("a done")))
-                     .Join(DOLocalMoveX(b->transform(), 1, 0.5f).OnComplete(Log("b done")))
+    Sequence s = Tweens::Sequence()
+                     .Append(TweenLocalMoveX(a->transform(), 1, 0.5f).OnComplete(Log("a done")))
+                     .Join(TweenLocalMoveX(b->transform(), 1, 0.5f).OnComplete(Log("b done")))
                      .OnComplete(Log("seq done"));
     h.StepSeconds(0.1);
     Object::Destroy(b);
@@ -113,20 +113,20 @@ TEST_F(SequenceTest, NestedTweenWithADeadTargetIsSkippedAndTheRestPlays) {
 }
 
 TEST_F(SequenceTest, KillingASequenceKillsItsTweensAndTargetKillStopsIt) {
-    Tweener inner = DOLocalMoveX(a->transform(), 1, 1);
-    Sequence s = DOTween::Sequence().Append(inner).SetTarget(b).OnKill(Log("killed"));
-    EXPECT_EQ(DOKill(a->transform()), 0); // nested tweens belong to their sequence
+    Tweener inner = TweenLocalMoveX(a->transform(), 1, 1);
+    Sequence s = Tweens::Sequence().Append(inner).SetTarget(b).OnKill(Log("killed"));
+    EXPECT_EQ(KillTweens(a->transform()), 0); // nested tweens belong to their sequence
     h.StepSeconds(0.25);
-    EXPECT_EQ(DOKill(b), 1);
+    EXPECT_EQ(KillTweens(b), 1);
     EXPECT_FALSE(inner.IsActive());
     EXPECT_FALSE(s.IsActive());
     EXPECT_EQ(calls, (std::vector<std::string>{"killed"}));
 }
 
 TEST_F(SequenceTest, AStartedSequenceOrANestedTweenCannotBeReused) {
-    Tweener inner = DOLocalMoveX(a->transform(), 1, 1);
-    Sequence s = DOTween::Sequence().Append(inner);
-    DOTween::Sequence().Append(inner);
+    Tweener inner = TweenLocalMoveX(a->transform(), 1, 1);
+    Sequence s = Tweens::Sequence().Append(inner);
+    Tweens::Sequence().Append(inner);
     EXPECT_TRUE(h.Logged("not in another sequence", LogLevel::Warning));
     h.Step();
     s.AppendCallback(Log("late"));
@@ -136,7 +136,7 @@ TEST_F(SequenceTest, AStartedSequenceOrANestedTweenCannotBeReused) {
 }
 
 TEST_F(SequenceTest, EmptySequenceCompletesOnItsFirstUpdate) {
-    DOTween::Sequence().AppendCallback(Log("only")).OnComplete(Log("done"));
+    Tweens::Sequence().AppendCallback(Log("only")).OnComplete(Log("done"));
     h.Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"only", "done"}));
 }

@@ -1,5 +1,5 @@
 #include "engine/testing/Harness.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -18,28 +18,28 @@ TEST(TweenAnimation, AuthoredTweenWaitsToBePlayedAndCanBePlayedAgain) {
     anim->onComplete = [&] { ++completes; };
     h.StepSeconds(1.0);
     EXPECT_EQ(door->transform()->localPosition().y, 0.f);
-    anim->DOPlay();
+    anim->Play();
     h.StepSeconds(0.25);
     EXPECT_NEAR(door->transform()->localPosition().y, 1.5f, 1e-3f);
     h.StepSeconds(0.5);
     EXPECT_EQ(completes, 1);
-    anim->DOPlay(); // complete: stays so
+    anim->Play(); // complete: stays so
     h.StepSeconds(0.5);
     EXPECT_EQ(completes, 1);
-    anim->DORestart();
+    anim->Restart();
     h.StepSeconds(0.6);
     EXPECT_EQ(completes, 2);
     Object::Destroy(door);
     h.Step(2);
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
 TEST(TweenAnimation, RoutineWaitsForATweenToComplete) {
     engine::testing::Harness h;
-    struct Spinner : MonoBehaviour {
+    struct Spinner : Behaviour {
         bool done = false;
         IEnumerator Run() {
-            co_await DOLocalMoveX(transform(), 1.f, 0.5f).WaitForCompletion();
+            co_await TweenLocalMoveX(transform(), 1.f, 0.5f).WaitForCompletion();
             done = true;
         }
     };

@@ -1,5 +1,5 @@
 #include "engine/testing/Harness.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ void ExpectVec(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
 } // namespace
 
 TEST_F(TweenTest, MoveEasesOutQuadByDefaultAndEndsExactly) {
-    Tweener t = DOMove(tr, {10, 0, 0}, 1.f);
+    Tweener t = TweenMove(tr, {10, 0, 0}, 1.f);
     h.StepSeconds(0.5);
     EXPECT_NEAR(tr->position().x, 7.5f, 1e-3f);
     EXPECT_TRUE(t.IsPlaying());
@@ -35,14 +35,14 @@ TEST_F(TweenTest, MoveEasesOutQuadByDefaultAndEndsExactly) {
     h.StepSeconds(0.5);
     EXPECT_EQ(tr->position(), Vector3(10, 0, 0));
     EXPECT_FALSE(t.IsActive()); // completed and auto-killed
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenTest, UnscaledTweenFinishesAtTimeScaleZeroWhileScaledOneHolds) {
     GameObject* other = GameObject::Create("Other");
     bool unscaledDone = false, scaledDone = false;
-    DOLocalMoveX(tr, 1.f, 0.5f).SetUpdate(true).OnComplete([&] { unscaledDone = true; });
-    DOLocalMoveX(other->transform(), 1.f, 0.5f).OnComplete([&] { scaledDone = true; });
+    TweenLocalMoveX(tr, 1.f, 0.5f).SetUpdate(true).OnComplete([&] { unscaledDone = true; });
+    TweenLocalMoveX(other->transform(), 1.f, 0.5f).OnComplete([&] { scaledDone = true; });
     Time::SetTimeScale(0.f);
     h.StepSeconds(1.0);
     EXPECT_TRUE(unscaledDone);
@@ -57,7 +57,7 @@ TEST_F(TweenTest, UnscaledTweenFinishesAtTimeScaleZeroWhileScaledOneHolds) {
 TEST_F(TweenTest, KillByIdOrTargetRunsNoCompleteCallbackUnlessAsked) {
     std::vector<std::string> calls;
     auto make = [&](const std::string& name) {
-        return DOVirtual::Float(0, 1, 1, nullptr)
+        return Tweens::Float(0, 1, 1, nullptr)
             .OnComplete([&calls, name] { calls.push_back(name + " complete"); })
             .OnKill([&calls, name] { calls.push_back(name + " kill"); });
     };
@@ -66,11 +66,11 @@ TEST_F(TweenTest, KillByIdOrTargetRunsNoCompleteCallbackUnlessAsked) {
     make("c").SetTarget(tr);
     make("d").SetId("42Move In");
     h.Step();
-    EXPECT_EQ(DOTween::Kill("42Move In"), 2);
-    EXPECT_EQ(DOTween::Kill(7, true), 1);
-    EXPECT_EQ(DOKill(tr), 1);
+    EXPECT_EQ(Tweens::Kill("42Move In"), 2);
+    EXPECT_EQ(Tweens::Kill(7, true), 1);
+    EXPECT_EQ(KillTweens(tr), 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a kill", "d kill", "b complete", "b kill", "c kill"}));
-    EXPECT_EQ(DOTween::Kill("42Move In"), 0);
+    EXPECT_EQ(Tweens::Kill("42Move In"), 0);
     h.StepSeconds(2);
     EXPECT_EQ(calls.size(), 5u);
 }
@@ -78,14 +78,14 @@ TEST_F(TweenTest, KillByIdOrTargetRunsNoCompleteCallbackUnlessAsked) {
 TEST_F(TweenTest, DestroyedTargetStopsItsTweensAndNeverCallsBack) {
     int calls = 0;
     auto count = [&] { ++calls; };
-    DOLocalMoveX(tr, 5, 1).OnUpdate(count).OnComplete(count).OnKill(count);
+    TweenLocalMoveX(tr, 5, 1).OnUpdate(count).OnComplete(count).OnKill(count);
     // A generic tween bound to a component, and a virtual one linked to the object.
     Transform* probe = tr;
-    DOTween::To([probe] { return probe->localScale().x; },
-                [probe](float v) { probe->SetLocalScale(Vector3(v)); }, 3.f, 1.f)
+    Tweens::To([probe] { return probe->localScale().x; },
+               [probe](float v) { probe->SetLocalScale(Vector3(v)); }, 3.f, 1.f)
         .SetTarget(tr)
         .OnKill(count);
-    DOVirtual::DelayedCall(0.5f, count).SetLink(go);
+    Tweens::DelayedCall(0.5f, count).SetLink(go);
     h.Step();
     const int before = calls;
     Object::Destroy(go);
@@ -94,12 +94,12 @@ TEST_F(TweenTest, DestroyedTargetStopsItsTweensAndNeverCallsBack) {
     h.StepSeconds(2);
     EXPECT_EQ(calls, afterDestroyFrame);
     EXPECT_LE(afterDestroyFrame - before, 1); // at most the update of the frame that asked for the destroy
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenTest, YoyoLoopsComeBackToTheStart) {
     int steps = 0;
-    DOLocalMoveX(tr, 4.f, 0.5f).SetEase(Ease::InOutQuad).SetLoops(2, LoopType::Yoyo).OnStepComplete([&] {
+    TweenLocalMoveX(tr, 4.f, 0.5f).SetEase(Ease::InOutQuad).SetLoops(2, LoopType::Yoyo).OnStepComplete([&] {
         ++steps;
     });
     h.StepSeconds(0.5);
@@ -109,13 +109,13 @@ TEST_F(TweenTest, YoyoLoopsComeBackToTheStart) {
     h.StepSeconds(0.25);
     EXPECT_EQ(tr->localPosition().x, 0.f);
     EXPECT_EQ(steps, 2);
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenTest, RestartAndIncrementalLoops) {
-    Tweener restart = DOLocalMoveX(tr, 2.f, 1.f).SetEase(Ease::Linear).SetLoops(3);
+    Tweener restart = TweenLocalMoveX(tr, 2.f, 1.f).SetEase(Ease::Linear).SetLoops(3);
     GameObject* other = GameObject::Create("Other");
-    DOLocalMoveX(other->transform(), 2.f, 1.f).SetEase(Ease::Linear).SetLoops(3, LoopType::Incremental);
+    TweenLocalMoveX(other->transform(), 2.f, 1.f).SetEase(Ease::Linear).SetLoops(3, LoopType::Incremental);
     h.StepSeconds(1.5);
     EXPECT_NEAR(tr->localPosition().x, 1.f, 1e-3f);
     EXPECT_NEAR(other->transform()->localPosition().x, 3.f, 1e-3f);
@@ -130,7 +130,7 @@ TEST(TweenInt, WholeValuesRoundHalfToEven) {
     o.frameStep = 0.25;
     engine::testing::Harness h(o);
     std::vector<std::pair<double, int>> seen;
-    DOVirtual::Int(10, 0, 10.f, [&](int v) {
+    Tweens::Int(10, 0, 10.f, [&](int v) {
         seen.emplace_back(Time::timeAsDouble(), v);
     }).SetEase(Ease::Linear);
     h.StepSeconds(10);
@@ -147,7 +147,7 @@ TEST(TweenInt, WholeValuesRoundHalfToEven) {
     EXPECT_EQ(seen.back().second, 0);
 
     int held = 5;
-    DOTween::To([&] { return held; }, [&](int v) { held = v; }, 8, 1.f).SetEase(Ease::Linear);
+    Tweens::To([&] { return held; }, [&](int v) { held = v; }, 8, 1.f).SetEase(Ease::Linear);
     h.StepSeconds(0.5); // 6.5
     EXPECT_EQ(held, 6);
 }
@@ -155,7 +155,7 @@ TEST(TweenInt, WholeValuesRoundHalfToEven) {
 TEST_F(TweenTest, DelayPostponesTheStartAndTheStartValueIsReadAfterIt) {
     bool started = false;
     Tweener t =
-        DOLocalMoveX(tr, 10.f, 1.f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { started = true; });
+        TweenLocalMoveX(tr, 10.f, 1.f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { started = true; });
     h.StepSeconds(0.25);
     EXPECT_FALSE(started);
     tr->SetLocalPosition({6, 0, 0});
@@ -167,13 +167,13 @@ TEST_F(TweenTest, DelayPostponesTheStartAndTheStartValueIsReadAfterIt) {
 
 TEST_F(TweenTest, FromRelativeAndSpeedBased) {
     tr->SetLocalScale(Vector3(1));
-    DOScale(tr, 0.f, 1.f).From();
+    TweenScale(tr, 0.f, 1.f).From();
     EXPECT_EQ(tr->localScale(), Vector3(0)); // the start applies at once
 
     GameObject* other = GameObject::Create("Other");
     Transform* o = other->transform();
     o->SetLocalPosition({1, 0, 0});
-    Tweener speed = DOLocalMoveX(o, 2.f, 4.f).SetRelative().SetSpeedBased().SetEase(Ease::Linear);
+    Tweener speed = TweenLocalMoveX(o, 2.f, 4.f).SetRelative().SetSpeedBased().SetEase(Ease::Linear);
     h.StepSeconds(0.25);
     EXPECT_FLOAT_EQ(speed.Duration(), 0.5f); // 2 units at 4 units a second
     EXPECT_NEAR(o->localPosition().x, 2.f, 1e-3f);
@@ -183,10 +183,10 @@ TEST_F(TweenTest, FromRelativeAndSpeedBased) {
     ExpectVec(tr->localScale(), Vector3(1));
 
     // One axis or an alpha takes a plain number.
-    DOLocalMoveY(tr, 0.f, 1.f).From(5.f);
+    TweenLocalMoveY(tr, 0.f, 1.f).From(5.f);
     EXPECT_EQ(tr->localPosition().y, 5.f);
     Color c = Color::white();
-    DOTween::ToAlpha([&] { return c; }, [&](Color v) { c = v; }, 1.f, 1.f).From(0.f);
+    Tweens::ToAlpha([&] { return c; }, [&](Color v) { c = v; }, 1.f, 1.f).From(0.f);
     EXPECT_EQ(c, (Color{1, 1, 1, 0}));
     h.StepSeconds(1.0);
     EXPECT_EQ(tr->localPosition().y, 0.f);
@@ -195,13 +195,13 @@ TEST_F(TweenTest, FromRelativeAndSpeedBased) {
 
 TEST_F(TweenTest, RotationModes) {
     // A full turn a second, forever: the 360 end is not folded back to 0.
-    DOLocalRotate(tr, {0, 0, 360}, 1.f, RotateMode::FastBeyond360)
+    TweenLocalRotate(tr, {0, 0, 360}, 1.f, RotateMode::FastBeyond360)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Incremental);
     GameObject* other = GameObject::Create("Other");
     Transform* o = other->transform();
     o->SetLocalEulerAngles({0, 350, 0});
-    DOLocalRotate(o, {0, 10, 0}, 1.f).SetEase(Ease::Linear); // Fast: +20 degrees, not -340
+    TweenLocalRotate(o, {0, 10, 0}, 1.f).SetEase(Ease::Linear); // Fast: +20 degrees, not -340
     h.StepSeconds(0.5);
     EXPECT_NEAR(o->localEulerAngles().y, 0.f, 0.05f);
     h.StepSeconds(0.75); // 1.25 s: a quarter into the second turn
@@ -209,7 +209,7 @@ TEST_F(TweenTest, RotationModes) {
     EXPECT_NEAR(o->localEulerAngles().y, 10.f, 0.05f);
 
     GameObject* third = GameObject::Create("Third");
-    DORotate(third->transform(), {0, 90, 0}, 1.f, RotateMode::LocalAxisAdd)
+    TweenRotate(third->transform(), {0, 90, 0}, 1.f, RotateMode::LocalAxisAdd)
         .SetLoops(2, LoopType::Incremental);
     h.StepSeconds(2.0);
     EXPECT_NEAR(Angle(third->transform()->rotation(), Euler(0, 180, 0)), 0.f, 0.05f);
@@ -218,7 +218,7 @@ TEST_F(TweenTest, RotationModes) {
 TEST_F(TweenTest, CallbacksComeInTheirOrder) {
     std::vector<std::string> calls;
     auto log = [&](const char* s) { return [&calls, s] { calls.push_back(s); }; };
-    DOLocalMoveX(tr, 1.f, 0.05f)
+    TweenLocalMoveX(tr, 1.f, 0.05f)
         .SetLoops(2)
         .OnStart(log("start"))
         .OnPlay(log("play"))
@@ -232,17 +232,17 @@ TEST_F(TweenTest, CallbacksComeInTheirOrder) {
 TEST_F(TweenTest, CallbacksMayKillRestartAndCreateTweens) {
     int updates = 0;
     Tweener self;
-    self = DOLocalMoveX(tr, 1.f, 1.f).OnUpdate([&] {
+    self = TweenLocalMoveX(tr, 1.f, 1.f).OnUpdate([&] {
         if (++updates == 3) self.Kill();
     });
     int restarts = 0;
     Tweener again;
-    again = DOVirtual::Float(0, 1, 0.1f, nullptr).OnComplete([&] {
+    again = Tweens::Float(0, 1, 0.1f, nullptr).OnComplete([&] {
         if (++restarts < 3) again.Restart();
     });
     again.SetAutoKill(false);
     int spawned = 0;
-    DOVirtual::DelayedCall(0.f, [&] { DOVirtual::DelayedCall(0.f, [&] { ++spawned; }); });
+    Tweens::DelayedCall(0.f, [&] { Tweens::DelayedCall(0.f, [&] { ++spawned; }); });
     h.StepSeconds(1.0);
     EXPECT_EQ(updates, 3);
     EXPECT_FALSE(self.IsActive());
@@ -252,19 +252,19 @@ TEST_F(TweenTest, CallbacksMayKillRestartAndCreateTweens) {
 
 TEST_F(TweenTest, PauseAndPlayByIdTargetAndHandle) {
     int fired = 0;
-    Tween call = DOVirtual::DelayedCall(0.5f, [&] { ++fired; }).SetId("win");
-    DOLocalMoveX(tr, 1.f, 1.f).SetEase(Ease::Linear);
+    Tween call = Tweens::DelayedCall(0.5f, [&] { ++fired; }).SetId("win");
+    TweenLocalMoveX(tr, 1.f, 1.f).SetEase(Ease::Linear);
     h.StepSeconds(0.25);
-    EXPECT_EQ(DOTween::Pause("win"), 1);
-    EXPECT_EQ(DOPause(tr), 1);
+    EXPECT_EQ(Tweens::Pause("win"), 1);
+    EXPECT_EQ(PauseTweens(tr), 1);
     EXPECT_FALSE(call.IsPlaying());
-    EXPECT_TRUE(DOTween::IsTweening(tr));
-    EXPECT_FALSE(DOTween::IsTweening(tr, true));
+    EXPECT_TRUE(Tweens::IsTweening(tr));
+    EXPECT_FALSE(Tweens::IsTweening(tr, true));
     h.StepSeconds(1.0);
     EXPECT_EQ(fired, 0);
     EXPECT_NEAR(tr->localPosition().x, 0.25f, 1e-3f);
     call.Play();
-    DOPlay(tr);
+    PlayTweens(tr);
     h.StepSeconds(0.25);
     EXPECT_EQ(fired, 1);
     EXPECT_NEAR(tr->localPosition().x, 0.5f, 1e-3f);
@@ -272,8 +272,8 @@ TEST_F(TweenTest, PauseAndPlayByIdTargetAndHandle) {
 
 TEST_F(TweenTest, DelayedCallRunsOnRealTimeByDefault) {
     int real = 0, game = 0;
-    DOVirtual::DelayedCall(0.5f, [&] { ++real; });
-    DOVirtual::DelayedCall(
+    Tweens::DelayedCall(0.5f, [&] { ++real; });
+    Tweens::DelayedCall(
         0.5f, [&] { ++game; }, false);
     Time::SetTimeScale(0.f);
     h.StepSeconds(1.0);
@@ -282,10 +282,10 @@ TEST_F(TweenTest, DelayedCallRunsOnRealTimeByDefault) {
 }
 
 TEST_F(TweenTest, OldHandlesDoNotReachRecycledSlots) {
-    Tweener first = DOLocalMoveX(tr, 1.f, 0.1f);
+    Tweener first = TweenLocalMoveX(tr, 1.f, 0.1f);
     h.StepSeconds(0.2);
     EXPECT_FALSE(first.IsActive());
-    Tweener second = DOLocalMoveX(tr, 2.f, 1.f);
+    Tweener second = TweenLocalMoveX(tr, 2.f, 1.f);
     first.Kill();
     first.Pause();
     EXPECT_TRUE(second.IsPlaying());
@@ -294,8 +294,9 @@ TEST_F(TweenTest, OldHandlesDoNotReachRecycledSlots) {
 
 TEST_F(TweenTest, CompleteGotoAndRewind) {
     int completes = 0;
-    Tweener t =
-        DOLocalMoveX(tr, 4.f, 1.f).SetEase(Ease::Linear).SetAutoKill(false).OnComplete([&] { ++completes; });
+    Tweener t = TweenLocalMoveX(tr, 4.f, 1.f).SetEase(Ease::Linear).SetAutoKill(false).OnComplete([&] {
+        ++completes;
+    });
     t.Goto(0.25f);
     EXPECT_FLOAT_EQ(tr->localPosition().x, 1.f);
     EXPECT_FALSE(t.IsPlaying());
@@ -312,18 +313,18 @@ TEST_F(TweenTest, CompleteGotoAndRewind) {
 }
 
 TEST_F(TweenTest, JumpPunchAndShakeEndWhereTheyShould) {
-    Tweener jump = DOJump(tr, {4, 0, 0}, 2.f, 2, 1.f).SetEase(Ease::Linear);
+    Tweener jump = TweenJump(tr, {4, 0, 0}, 2.f, 2, 1.f).SetEase(Ease::Linear);
     float highest = 0;
     jump.OnUpdate([&] { highest = std::max(highest, tr->position().y); });
     GameObject* p = GameObject::Create("Punch");
     p->transform()->SetLocalPosition({1, 1, 1});
     float furthest = 0;
-    DOPunchPosition(p->transform(), {0, 1, 0}, 0.5f).OnUpdate([&] {
+    TweenPunchPosition(p->transform(), {0, 1, 0}, 0.5f).OnUpdate([&] {
         furthest = std::max(furthest, p->transform()->localPosition().y - 1.f);
     });
     GameObject* s = GameObject::Create("Shake");
     bool moved = false;
-    DOShakeRotation(s->transform(), 0.5f, 30.f).OnUpdate([&] {
+    TweenShakeRotation(s->transform(), 0.5f, 30.f).OnUpdate([&] {
         moved |= s->transform()->localEulerAngles() != Vector3(0);
     });
     h.StepSeconds(1.0);
@@ -338,9 +339,9 @@ TEST_F(TweenTest, JumpPunchAndShakeEndWhereTheyShould) {
 TEST_F(TweenTest, AuthoredCurveEasesAndAnEmptyOneFallsBackToLinear) {
     // Overshoots to 2 at the middle, ends at 1.
     AnimationCurve curve({{0, 0, 0, 0}, {0.5f, 2, 0, 0}, {1, 1, 0, 0}});
-    DOLocalMoveX(tr, 10.f, 2.f).SetEase(curve);
+    TweenLocalMoveX(tr, 10.f, 2.f).SetEase(curve);
     GameObject* other = GameObject::Create("Other");
-    DOLocalMoveX(other->transform(), 10.f, 2.f).SetEase(AnimationCurve());
+    TweenLocalMoveX(other->transform(), 10.f, 2.f).SetEase(AnimationCurve());
     EXPECT_TRUE(h.Logged("no keys", LogLevel::Warning));
     h.StepSeconds(1.0);
     EXPECT_NEAR(tr->localPosition().x, 20.f, 1e-3f);
@@ -351,7 +352,7 @@ TEST_F(TweenTest, AuthoredCurveEasesAndAnEmptyOneFallsBackToLinear) {
 
 TEST_F(TweenTest, AlphaOnlyMovesAlpha) {
     Color c{0.2f, 0.4f, 0.6f, 1.f};
-    DOTween::ToAlpha([&] { return c; }, [&](Color v) { c = v; }, 0.f, 1.f).SetEase(Ease::Linear);
+    Tweens::ToAlpha([&] { return c; }, [&](Color v) { c = v; }, 0.f, 1.f).SetEase(Ease::Linear);
     h.StepSeconds(0.5);
     c.r = 0.9f; // changed by someone else meanwhile: kept
     h.StepSeconds(0.5);
@@ -359,7 +360,7 @@ TEST_F(TweenTest, AlphaOnlyMovesAlpha) {
 }
 
 TEST_F(TweenTest, NullTransformIsRefusedWithADiagnostic) {
-    Tweener t = DOMove(nullptr, Vector3(1), 1.f).SetEase(Ease::Linear).OnComplete([] {});
+    Tweener t = TweenMove(nullptr, Vector3(1), 1.f).SetEase(Ease::Linear).OnComplete([] {});
     EXPECT_FALSE(t.IsActive());
-    EXPECT_TRUE(h.Logged("DOMove: the transform is null", LogLevel::Error));
+    EXPECT_TRUE(h.Logged("TweenMove: the transform is null", LogLevel::Error));
 }

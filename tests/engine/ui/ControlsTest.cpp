@@ -104,10 +104,10 @@ TEST_F(Controls, TweenShortcutsMoveTheirTargets) {
     Image* img = Box("Bar", root(), {0, 0}, {100, 20});
     img->SetType(Image::Type::Filled);
     img->SetFillAmount(0);
-    DOFade(group, 0.f, 0.5f);
-    DOFillAmount(img, 2.f, 0.5f); // clamped to full
-    DOColor(img, Color::green(), 0.5f);
-    DOAnchorPos(RT(img), {100, 200}, 0.5f);
+    TweenFade(group, 0.f, 0.5f);
+    TweenFillAmount(img, 2.f, 0.5f); // clamped to full
+    TweenColor(img, Color::green(), 0.5f);
+    TweenAnchorPos(RT(img), {100, 200}, 0.5f);
     h.StepSeconds(0.6);
     EXPECT_FLOAT_EQ(group->alpha(), 0.f);
     EXPECT_FLOAT_EQ(img->fillAmount(), 1.f);
@@ -115,7 +115,7 @@ TEST_F(Controls, TweenShortcutsMoveTheirTargets) {
     EXPECT_EQ(RT(img)->anchoredPosition(), Vector2(100, 200));
 
     // A destroyed target silently ends its tween.
-    DOFade(img, 0.f, 1.f);
+    TweenFade(img, 0.f, 1.f);
     h.Step();
     Object::Destroy(img->gameObject());
     h.StepSeconds(1.2);
@@ -123,8 +123,8 @@ TEST_F(Controls, TweenShortcutsMoveTheirTargets) {
 
     // Also once the tween no longer targets what it moves: it never touches the destroyed object.
     Image* other = Box("Other", root(), {0, 0}, {10, 10});
-    DOAnchorPosX(RT(other), 50.f, 1.f).SetTarget(nullptr);
-    DOColor(other, Color::red(), 1.f).SetTarget(root());
+    TweenAnchorPosX(RT(other), 50.f, 1.f).SetTarget(nullptr);
+    TweenColor(other, Color::red(), 1.f).SetTarget(root());
     h.Step();
     Object::Destroy(other->gameObject());
     h.StepSeconds(1.2);

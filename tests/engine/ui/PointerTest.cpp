@@ -6,7 +6,7 @@ using uitest::RT;
 namespace {
 
 // Records the pointer events it hears.
-class Recorder : public MonoBehaviour,
+class Recorder : public Behaviour,
                  public IPointerDownHandler,
                  public IPointerUpHandler,
                  public IPointerClickHandler,

@@ -80,7 +80,7 @@ TEST_F(Scrolling, TweenedPositionAndValueChanges) {
     MakeList(2000);
     std::vector<float> seen;
     scroll->onValueChanged.AddListener([&](Vector2 v) { seen.push_back(v.y); });
-    DOVerticalNormalizedPos(scroll, 0.f, 0.5f).SetEase(Ease::Linear);
+    TweenVerticalNormalizedPos(scroll, 0.f, 0.5f).SetEase(Ease::Linear);
     h.StepSeconds(0.25);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 0.05f);
     h.StepSeconds(0.3);

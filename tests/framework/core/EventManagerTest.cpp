@@ -34,7 +34,7 @@ struct Listener {
     void OnDie(PlayerDieEvent&) { g_calls.push_back(name + ":die"); }
 };
 
-class GoldCounter : public MonoBehaviour {
+class GoldCounter : public Behaviour {
 public:
     std::function<void()> onGold;
     void OnGold(AddGoldEvent&) {

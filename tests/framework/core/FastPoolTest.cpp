@@ -19,7 +19,7 @@ namespace {
 int g_awakes = 0;
 std::vector<std::string> g_notices;
 
-class Bot : public MonoBehaviour, public IFastPoolItem {
+class Bot : public Behaviour, public IFastPoolItem {
 public:
     void Awake() override { ++g_awakes; }
     void OnFastInstantiate() override { g_notices.push_back("take"); }
@@ -169,7 +169,7 @@ TEST_F(FastPoolTest, AuthoredPoolsAndASecondManager) {
 
 TEST_F(FastPoolTest, SlowClearTakesOneInstancePerFrame) {
     FastPool pool("PoolBot", root, false, 3, 0);
-    auto* runner = GameObject::Create("Runner")->AddComponent<MonoBehaviour>();
+    auto* runner = GameObject::Create("Runner")->AddComponent<Behaviour>();
     runner->StartCoroutine(pool.CoClearCache());
     EXPECT_EQ(pool.Cached(), 3);
     h.Step();

@@ -38,7 +38,7 @@ protected:
     void Init() override { ++inits; }
 };
 
-class Plain : public MonoBehaviour {
+class Plain : public Behaviour {
 public:
     void Awake() override {
         g_log.push_back(std::string("Plain.Awake sees manager: ") + (BootManager::Instance() ? "yes" : "no"));

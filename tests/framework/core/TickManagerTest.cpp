@@ -135,7 +135,7 @@ TEST_F(TickManagerTest, ManagerPersistsAndTicksThePhysicsStepToo) {
 }
 
 TEST_F(TickManagerTest, FirstTickableSpawnedDuringUpdateBringsTheManagerSafely) {
-    struct Spawner : MonoBehaviour {
+    struct Spawner : Behaviour {
         bool spawned = false;
         void Update() override {
             if (spawned) return;
@@ -143,7 +143,7 @@ TEST_F(TickManagerTest, FirstTickableSpawnedDuringUpdateBringsTheManagerSafely) 
             MakeTicker("spawned");
         }
     };
-    struct Counter : MonoBehaviour {
+    struct Counter : Behaviour {
         int updates = 0;
         void Update() override { ++updates; }
     };

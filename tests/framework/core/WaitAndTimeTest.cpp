@@ -14,7 +14,7 @@ using framework::TimeUtils;
 using framework::WaitUtils;
 
 namespace {
-class Waiter : public MonoBehaviour {
+class Waiter : public Behaviour {
 public:
     double doneAt = -1;
     IEnumerator Body() {

@@ -15,7 +15,7 @@ using framework::SceneObjectUtils;
 using framework::TransformUtils;
 
 namespace {
-class Marker : public MonoBehaviour {};
+class Marker : public Behaviour {};
 
 class SceneObjectUtilsTest : public ::testing::Test {
 protected:
@@ -24,7 +24,7 @@ protected:
 } // namespace
 
 TEST_F(SceneObjectUtilsTest, SceneIndexByFileName) {
-    h.SetBuildTable({{0, "Loading", nullptr}, {1, "Scenes/Home.unity", nullptr}, {2, "LM_Map_1", nullptr}});
+    h.SetBuildTable({{0, "Loading", nullptr}, {1, "Scenes/Home.scene", nullptr}, {2, "LM_Map_1", nullptr}});
     EXPECT_EQ(SceneObjectUtils::GetSceneIndexByName("Loading"), 0);
     EXPECT_EQ(GameObjectUtils::GetSceneIndexByName("Home"), 1);
     EXPECT_EQ(SceneObjectUtils::GetSceneIndexByName("LM_Map_1"), 2);

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kModule = "Ninefold.Tests, Version=1.0.0.0";
 
 // A scene singleton as the managers are: a static handle to the live component.
-class SoundBoard : public engine::MonoBehaviour {
+class SoundBoard : public engine::Behaviour {
 public:
     static inline engine::Ref<SoundBoard> instance;
     float volume = 0.5f;

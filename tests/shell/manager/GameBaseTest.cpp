@@ -10,7 +10,7 @@
 #include "framework/tracking/TrackingManager.h"
 
 #include "engine/core/Templates.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/services/Services.h"
 #include "engine/services/analytics/FakeAnalyticsService.h"
@@ -22,7 +22,7 @@
 #include <vector>
 
 using namespace shell;
-using engine::PlayerPrefs;
+using engine::Prefs;
 
 namespace {
 
@@ -150,13 +150,13 @@ TEST_F(GameBaseTest, LevelAndMusicPerMode) {
 
 TEST_F(GameBaseTest, UnloadingTheModeSceneSavesUnlessTheControllerHasItsOwnDisableStep) {
     for (const bool ownDisable : {true, false}) {
-        PlayerPrefs::DeleteKey("gold");
+        Prefs::DeleteKey("gold");
         manager->PlayerProfile->Gold = ownDisable ? 11 : 22;
         OpenMode(GameType::BikeMaster, ownDisable);
         h.Step();
         engine::SceneManager::UnloadSceneAsync("mode");
         h.Step();
-        EXPECT_EQ(PlayerPrefs::HasKey("gold"), !ownDisable);
+        EXPECT_EQ(Prefs::HasKey("gold"), !ownDisable);
     }
-    EXPECT_EQ(PlayerPrefs::GetInt("gold", -1), 22);
+    EXPECT_EQ(Prefs::GetInt("gold", -1), 22);
 }

@@ -10,7 +10,7 @@
 #include "framework/core/EventManager.h"
 
 #include "engine/core/Random.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ struct ColorBlockLevelInfo {
 };
 
 using namespace shell;
-using engine::PlayerPrefs;
+using engine::Prefs;
 
 namespace {
 
@@ -46,12 +46,12 @@ TEST(GameManager, SavesOnFocusLossAndQuit) {
     GameManager* gm = shelltest::MakeGameManager();
     gm->PlayerProfile->Gold = 40;
     h.world().SendFocus(true);
-    EXPECT_FALSE(PlayerPrefs::HasKey("gold"));
+    EXPECT_FALSE(Prefs::HasKey("gold"));
     h.world().SendFocus(false);
-    EXPECT_EQ(PlayerPrefs::GetInt("gold", -1), 40);
+    EXPECT_EQ(Prefs::GetInt("gold", -1), 40);
     gm->PlayerProfile->Gold = 41;
     h.world().SendQuit();
-    EXPECT_EQ(PlayerPrefs::GetInt("gold", -1), 41);
+    EXPECT_EQ(Prefs::GetInt("gold", -1), 41);
 }
 
 TEST(GameManager, InitSetsTheFrameRateAndVSync) {
@@ -102,10 +102,10 @@ TEST(GameManager, ToiletWarLevelAndRank) {
     engine::testing::Harness h;
     GameManager* gm = shelltest::MakeGameManager();
     EXPECT_EQ(gm->GetRank(), 1000);
-    PlayerPrefs::SetInt("PlayerLeaderboardRank", 12);
+    Prefs::SetInt("PlayerLeaderboardRank", 12);
     EXPECT_EQ(gm->GetRank(), 12);
     gm->SetLevelToiletWar(3);
-    EXPECT_EQ(PlayerPrefs::GetInt("TWLevel", -1), 3);
+    EXPECT_EQ(Prefs::GetInt("TWLevel", -1), 3);
 }
 
 TEST(GameController, LoadGameMakesThePlayerAndRigOnce) {

@@ -1,7 +1,7 @@
 #include "shell/profiles/RezuvHavenProfiler.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <locale>
 
 using namespace shell;
-using engine::PlayerPrefs;
+using engine::Prefs;
 
 namespace {
 
@@ -27,13 +27,13 @@ engine::Transform* Piece(engine::Vector3 position, engine::Vector3 euler, engine
 TEST(PlacementSave, RecordTextOfThePartsExample) {
     engine::testing::Harness h;
     RezuvHavenProfiler p;
-    PlayerPrefs::SetString("CHKey", "0,1,2");
+    Prefs::SetString("CHKey", "0,1,2");
     p.keys = std::vector<int>{0, 1, 2};
     const auto record = p.AddKey(Interior::table_2, Piece({1.5f, 0, -2.25f}, {0, 90, 0}));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->Key, 3);
-    EXPECT_EQ(PlayerPrefs::GetString("CH3"), "3,table_2,1.5:0:-2.25,0:90:0,1:1:1");
-    EXPECT_EQ(PlayerPrefs::GetString("CHKey"), "0,1,2,3");
+    EXPECT_EQ(Prefs::GetString("CH3"), "3,table_2,1.5:0:-2.25,0:90:0,1:1:1");
+    EXPECT_EQ(Prefs::GetString("CHKey"), "0,1,2,3");
 }
 
 TEST(PlacementSave, ComponentsRoundToTwoDecimalsHalfToEven) {
@@ -53,9 +53,9 @@ TEST(PlacementSave, ThreePiecesOnAFreshInstallThenRead) {
                    {Interior::kitchen_1, Piece({-4, 0.5f, 8}, {0, 180, 0})}});
         p.Save();
     }
-    EXPECT_EQ(PlayerPrefs::GetString("CHKey"), "0,1,2");
-    EXPECT_EQ(PlayerPrefs::GetString("CH0"), "0,bed_3,1:2:3,0:270:0,1:1:1"); // -90 reads back as 270
-    EXPECT_EQ(PlayerPrefs::GetString("CH1"), "1,chair_14,0.12:0:0.38,0:0:0,2:2:2");
+    EXPECT_EQ(Prefs::GetString("CHKey"), "0,1,2");
+    EXPECT_EQ(Prefs::GetString("CH0"), "0,bed_3,1:2:3,0:270:0,1:1:1"); // -90 reads back as 270
+    EXPECT_EQ(Prefs::GetString("CH1"), "1,chair_14,0.12:0:0.38,0:0:0,2:2:2");
 
     RezuvHavenProfiler again;
     const auto records = again.GetRezuvHavenProfile();
@@ -68,28 +68,28 @@ TEST(PlacementSave, ThreePiecesOnAFreshInstallThenRead) {
 
 TEST(PlacementSave, NextKeySkipsTakenNumbers) {
     engine::testing::Harness h;
-    PlayerPrefs::SetString("CHKey", "0,1,3");
+    Prefs::SetString("CHKey", "0,1,3");
     for (int k : {0, 1, 3})
-        PlayerPrefs::SetString("CH" + std::to_string(k), std::to_string(k) + ",table_1,0:0:0,0:0:0,1:1:1");
+        Prefs::SetString("CH" + std::to_string(k), std::to_string(k) + ",table_1,0:0:0,0:0:0,1:1:1");
     RezuvHavenProfiler p;
     EXPECT_EQ(p.AddKey(Interior::table_1, Piece({}, {}))->Key, 4);
 }
 
 TEST(PlacementSave, UnreadableRecordsAreLeftOut) {
     engine::testing::Harness h;
-    PlayerPrefs::SetString("CHKey", "0,1,2,3,4,x");
-    PlayerPrefs::SetString("CH0", "0,table_1,1:2:3,0:0:0,1:1:1");
-    PlayerPrefs::SetString("CH1", "1,sofa_9,1:2:3,0:0:0,1:1:1"); // no such kind
-    PlayerPrefs::SetString("CH2", "2,table_1,1:2,0:0:0,1:1:1");  // two numbers
+    Prefs::SetString("CHKey", "0,1,2,3,4,x");
+    Prefs::SetString("CH0", "0,table_1,1:2:3,0:0:0,1:1:1");
+    Prefs::SetString("CH1", "1,sofa_9,1:2:3,0:0:0,1:1:1"); // no such kind
+    Prefs::SetString("CH2", "2,table_1,1:2,0:0:0,1:1:1");  // two numbers
     // CH3 is missing
-    PlayerPrefs::SetString("CH4", "7,table_1,1:2:3,0:0:0,1:1:1"); // filed under another key
+    Prefs::SetString("CH4", "7,table_1,1:2:3,0:0:0,1:1:1"); // filed under another key
     RezuvHavenProfiler p;
     ASSERT_EQ(p.GetRezuvHavenProfile().size(), 1u);
     EXPECT_EQ(p.keys, (std::vector<int>{0}));
     EXPECT_EQ(h.CountLogged("is missing or unreadable"), 4);
     EXPECT_TRUE(h.Logged("GetListInt error : parse to int failed : x", engine::LogLevel::Error));
     p.Save();
-    EXPECT_EQ(PlayerPrefs::GetString("CHKey"), "0");
+    EXPECT_EQ(Prefs::GetString("CHKey"), "0");
 }
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "shell/profiles/PlayerProfile.h"
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsSystem.h"
 #include "engine/testing/Harness.h"
 
@@ -11,7 +11,7 @@
 #include <optional>
 
 using namespace shell;
-using engine::PlayerPrefs;
+using engine::Prefs;
 using engine::PrefType;
 
 namespace {
@@ -23,7 +23,7 @@ struct StoredKey {
 };
 
 std::optional<StoredKey> Read(const char* key) {
-    for (const engine::PrefEntry& e : PlayerPrefs::Entries())
+    for (const engine::PrefEntry& e : Prefs::Entries())
         if (e.key == key) return StoredKey{key, e.type, e.ValueText()};
     return std::nullopt;
 }
@@ -58,7 +58,7 @@ TEST(PlayerProfile, FirstLaunchDefaults) {
         EXPECT_TRUE(worn->isPurchased);
     }
     // The fresh chase profile saves its starter at once.
-    EXPECT_EQ(PlayerPrefs::GetString("unlocked_monsters"), "0");
+    EXPECT_EQ(Prefs::GetString("unlocked_monsters"), "0");
 }
 
 // Every key of the save root's table with the type and encoding it is stored with.
@@ -114,8 +114,8 @@ TEST(PlayerProfile, SaveWritesEveryKeyWithItsEncoding) {
         EXPECT_EQ(got->value, e.value) << e.key;
     }
     // The outfit save and the placements write themselves, not through the save root.
-    EXPECT_FALSE(PlayerPrefs::HasKey("Hat"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("CHKey"));
+    EXPECT_FALSE(Prefs::HasKey("Hat"));
+    EXPECT_FALSE(Prefs::HasKey("CHKey"));
 }
 
 // A save reaches the file with gold and cups in it: a second reader of the file sees them without any
@@ -178,7 +178,7 @@ TEST(PlayerProfile, AddGoldRefusesToGoBelowZero) {
     p.AddGold(-50);
     EXPECT_EQ(p.Gold, 30);
     EXPECT_TRUE(events.seen.empty());
-    EXPECT_FALSE(PlayerPrefs::HasKey("gold"));
+    EXPECT_FALSE(Prefs::HasKey("gold"));
     EXPECT_TRUE(h.Logged("Not enough gold"));
 
     p.Gold = 50;
@@ -186,7 +186,7 @@ TEST(PlayerProfile, AddGoldRefusesToGoBelowZero) {
     EXPECT_EQ(p.Gold, 0);
     ASSERT_EQ(events.seen.size(), 1u);
     EXPECT_EQ(events.seen[0].gold, -50);
-    EXPECT_EQ(PlayerPrefs::GetInt("gold", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("gold", -1), 0);
 }
 
 // The gold and cup events are single objects refilled for every change.
@@ -230,7 +230,7 @@ TEST(PlayerProfile, ToiletWarFreeUsesAreUsedOnce) {
     engine::testing::Harness h;
     PlayerProfile& p = *shelltest::MakeGameManager()->PlayerProfile;
     EXPECT_TRUE(p.ToiletWarProfile.UseCameraMan());
-    EXPECT_EQ(PlayerPrefs::GetInt("TWCmaMFree", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("TWCmaMFree", -1), 0);
     EXPECT_FALSE(p.ToiletWarProfile.UseCameraMan());
     EXPECT_TRUE(p.ToiletWarProfile.CheckFruitHealthFree());
 }
@@ -238,13 +238,13 @@ TEST(PlayerProfile, ToiletWarFreeUsesAreUsedOnce) {
 // Stored values that index tables are range-checked; unreadable ones give their defaults with a line.
 TEST(PlayerProfile, OutOfRangeStoredValuesReadAsDefaults) {
     engine::testing::Harness h;
-    PlayerPrefs::SetInt("lvm_lv", 9); // there are eight lava maps
-    PlayerPrefs::SetInt("wa", 17);
-    PlayerPrefs::SetInt("TWLevel", 0);
-    PlayerPrefs::SetInt("sk_lv", -2);
-    PlayerPrefs::SetInt("level", 0); // chase maps count from 1
-    PlayerPrefs::SetInt("last_played_map_index", 6);
-    PlayerPrefs::SetString("unlocked_monsters", "3,,x,1,99");
+    Prefs::SetInt("lvm_lv", 9); // there are eight lava maps
+    Prefs::SetInt("wa", 17);
+    Prefs::SetInt("TWLevel", 0);
+    Prefs::SetInt("sk_lv", -2);
+    Prefs::SetInt("level", 0); // chase maps count from 1
+    Prefs::SetInt("last_played_map_index", 6);
+    Prefs::SetString("unlocked_monsters", "3,,x,1,99");
     PlayerProfile& p = *shelltest::MakeGameManager()->PlayerProfile;
     EXPECT_EQ(p.LavaModeProfile.Level, 1);
     EXPECT_EQ(p.RezuvPrisonProfile.weapon, WeaponType::None);
@@ -256,7 +256,7 @@ TEST(PlayerProfile, OutOfRangeStoredValuesReadAsDefaults) {
     EXPECT_EQ(p.TungTungChaseProfile.UnlockedMonsters,
               (std::vector<MonsterType>{MonsterType::CHIMPANZINIBANANINI, MonsterType::RozaRoviZizav,
                                         MonsterType::TralaleloTralala}));
-    EXPECT_EQ(PlayerPrefs::GetString("unlocked_monsters"), "3,1,0");
+    EXPECT_EQ(Prefs::GetString("unlocked_monsters"), "3,1,0");
     EXPECT_TRUE(h.Logged("Stored lvm_lv = 9 is out of range", engine::LogLevel::Error));
     EXPECT_TRUE(h.Logged("Stored unlocked monster 99 is not a monster", engine::LogLevel::Error));
 }
@@ -282,14 +282,14 @@ TEST(PlayerProfile, ChaseTargetIsTheFirstLockedLegendaryUnlessAStoredOneIsStillL
     }
     {
         engine::testing::Harness h;
-        PlayerPrefs::SetInt("next_monster_to_unlock", int(MonsterType::jax));
+        Prefs::SetInt("next_monster_to_unlock", int(MonsterType::jax));
         EXPECT_EQ(shelltest::MakeGameManager(roster)->PlayerProfile->TungTungChaseProfile.NextMonsterToUnlock,
                   MonsterType::jax);
     }
     {
         engine::testing::Harness h;
-        PlayerPrefs::SetInt("next_monster_to_unlock", int(MonsterType::pomni)); // not Legendary
-        PlayerPrefs::SetString("unlocked_monsters", "0,14");
+        Prefs::SetInt("next_monster_to_unlock", int(MonsterType::pomni)); // not Legendary
+        Prefs::SetString("unlocked_monsters", "0,14");
         EXPECT_EQ(shelltest::MakeGameManager(roster)->PlayerProfile->TungTungChaseProfile.NextMonsterToUnlock,
                   MonsterType::ZK);
     }

@@ -4,13 +4,13 @@
 #include "shell/game_event/OutFitChangeEvent.h"
 #include "shell/profiles/ShopProfile.h"
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
 
 using namespace shell;
-using engine::PlayerPrefs;
+using engine::Prefs;
 
 namespace {
 
@@ -39,12 +39,12 @@ TEST(ShopProfile, FirstLaunchStoresTheCatalogueWithItemZeroOwnedAndWorn) {
     ShopProfile p(Catalogue({{AccessoryType::Hat, {0, 3, 5}}}));
     p.Save();
     EXPECT_EQ(
-        PlayerPrefs::GetString("Hat"),
+        Prefs::GetString("Hat"),
         R"([{"ID":0,"Type":2,"isPurchased":true,"isUsing":true,"IsPurchased":true,"IsUsing":true},)"
         R"({"ID":3,"Type":2,"isPurchased":false,"isUsing":false,"IsPurchased":false,"IsUsing":false},)"
         R"({"ID":5,"Type":2,"isPurchased":false,"isUsing":false,"IsPurchased":false,"IsUsing":false}])");
     // A slot the catalogue lacks is absent and not stored.
-    EXPECT_FALSE(PlayerPrefs::HasKey("Shirt"));
+    EXPECT_FALSE(Prefs::HasKey("Shirt"));
     EXPECT_EQ(p.GetProfileUsing(AccessoryType::Shirt), nullptr);
     EXPECT_EQ(p.GetProfile(AccessoryType::Hat, 99), nullptr);
     EXPECT_TRUE(h.Logged("Data shop not found Shirt", engine::LogLevel::Error));
@@ -54,7 +54,7 @@ TEST(ShopProfile, FirstLaunchStoresTheCatalogueWithItemZeroOwnedAndWorn) {
 // two change events. A catalogue that grew gets its new items appended, neither owned nor worn.
 TEST(ShopProfile, StoredListIsReadInOrderAndToppedUpFromTheCatalogue) {
     engine::testing::Harness h;
-    PlayerPrefs::SetString(
+    Prefs::SetString(
         "Hat", R"([{"ID":0,"Type":2,"isPurchased":true,"isUsing":true,"IsPurchased":true,"IsUsing":false},)"
                R"({"ID":3,"Type":2,"isPurchased":true,"isUsing":true,"IsPurchased":true,"IsUsing":true}])");
     shelltest::Recorder<OutFitChangeEvent> events;
@@ -81,7 +81,7 @@ TEST(ShopProfile, UnreadableStoredSlotsStartFromTheCatalogue) {
     };
     for (const char* text : broken) {
         engine::testing::Harness h;
-        PlayerPrefs::SetString("Hat", text);
+        Prefs::SetString("Hat", text);
         shelltest::Recorder<OutFitChangeEvent> events;
         ShopProfile p(Catalogue({{AccessoryType::Hat, {0, 3}}}));
         ASSERT_EQ(p.shopProfile[AccessoryType::Hat].size(), 2u) << text;

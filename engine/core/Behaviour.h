@@ -12,7 +12,7 @@ struct ControllerColliderHit;
 
 // A scripted component. The engine calls the overridden callbacks; one that is not overridden costs
 // nothing after the first frame (the base version takes the component off that pass).
-class MonoBehaviour : public Behaviour {
+class Behaviour : public SwitchableComponent {
 public:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -35,7 +35,8 @@ public:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 
-    // Runs the routine up to its first wait before returning. Refused (with a log line) on an inactive object.
+    // Runs the routine up to its first wait before returning. Refused (with a log line) on an inactive
+    // object.
     Coroutine StartCoroutine(IEnumerator routine);
     void StopCoroutine(const Coroutine& routine);
     void StopAllCoroutines();

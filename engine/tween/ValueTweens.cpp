@@ -1,4 +1,4 @@
-#include "engine/tween/DOVirtual.h"
+#include "engine/tween/Tweens.h"
 
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
@@ -17,7 +17,7 @@ namespace {
 TweenData* NewVirtual(TweenId& id, float from, float to, float duration, TweenValueType type) {
     TweenManager* m = TweenManager::Current();
     if (!m) {
-        Debug::LogError("DOVirtual: no World is running");
+        Debug::LogError("Tweens: no World is running");
         return nullptr;
     }
     id = m->Create(false);
@@ -33,7 +33,7 @@ TweenData* NewVirtual(TweenId& id, float from, float to, float duration, TweenVa
 
 } // namespace
 
-Tweener DOVirtual::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
+Tweener Tweens::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
     TweenId id;
     TweenData* d = NewVirtual(id, from, to, duration, TweenValueType::Float);
     if (!d) return {};
@@ -41,7 +41,7 @@ Tweener DOVirtual::Float(float from, float to, float duration, std::function<voi
     return Tweener(id);
 }
 
-Tweener DOVirtual::Int(int from, int to, float duration, std::function<void(int)> onUpdate) {
+Tweener Tweens::Int(int from, int to, float duration, std::function<void(int)> onUpdate) {
     TweenId id;
     TweenData* d =
         NewVirtual(id, static_cast<float>(from), static_cast<float>(to), duration, TweenValueType::Int);
@@ -50,10 +50,10 @@ Tweener DOVirtual::Int(int from, int to, float duration, std::function<void(int)
     return Tweener(id);
 }
 
-Tween DOVirtual::DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale) {
+Tween Tweens::DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale) {
     TweenManager* m = TweenManager::Current();
     if (!m) {
-        Debug::LogError("DOVirtual: no World is running");
+        Debug::LogError("Tweens: no World is running");
         return {};
     }
     const TweenId id = m->Create(false);
@@ -67,7 +67,7 @@ Tween DOVirtual::DelayedCall(float delay, TweenCallback callback, bool ignoreTim
     return Tween(id);
 }
 
-float DOVirtual::EasedValue(float from, float to, float lifetimePercentage, Ease ease) {
+float Tweens::EasedValue(float from, float to, float lifetimePercentage, Ease ease) {
     return from + (to - from) * EvaluateEase(ease == Ease::Unset ? Ease::OutQuad : ease, lifetimePercentage);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 #include "engine/core/Log.h"
 
@@ -12,20 +12,20 @@ namespace {
 
 TweenManager* Manager() {
     TweenManager* m = TweenManager::Current();
-    if (!m) Debug::LogError("DOTween: no World is running");
+    if (!m) Debug::LogError("Tweens: no World is running");
     return m;
 }
 
 } // namespace
 
-engine::Sequence DOTween::Sequence() {
+engine::Sequence Tweens::Sequence() {
     TweenManager* m = Manager();
     return m ? engine::Sequence(m->Create(true)) : engine::Sequence();
 }
 
-Tweener DOTween::MakeCustom(TweenValueType type, std::function<Vector4()> getter,
-                            std::function<void(const Vector4&)> setter, const Vector4& endValue,
-                            float duration, std::uint8_t axisMask) {
+Tweener Tweens::MakeCustom(TweenValueType type, std::function<Vector4()> getter,
+                           std::function<void(const Vector4&)> setter, const Vector4& endValue,
+                           float duration, std::uint8_t axisMask) {
     TweenManager* m = Manager();
     if (!m) return {};
     const TweenId id = m->Create(false);
@@ -41,11 +41,11 @@ Tweener DOTween::MakeCustom(TweenValueType type, std::function<Vector4()> getter
     return Tweener(id);
 }
 
-Tweener DOTween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
-                         float duration) {
+Tweener Tweens::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
+                        float duration) {
     using Traits = detail::TweenValueTraits<Color>;
     if (!getter || !setter) {
-        Debug::LogError("DOTween.ToAlpha: a getter and a setter are needed");
+        Debug::LogError("Tweens.ToAlpha: a getter and a setter are needed");
         return {};
     }
     return MakeCustom(
@@ -64,68 +64,68 @@ template <class R, class Fn> R OnManager(R none, Fn&& fn) {
 
 } // namespace
 
-int DOTween::Kill(const TweenFilter& f, bool complete) {
+int Tweens::Kill(const TweenFilter& f, bool complete) {
     return OnManager(0, [&](TweenManager& m) { return m.KillWhere(f, complete); });
 }
-int DOTween::KillAll(bool complete) {
+int Tweens::KillAll(bool complete) {
     return OnManager(0, [&](TweenManager& m) { return m.KillAll(complete); });
 }
-int DOTween::Pause(const TweenFilter& f) {
+int Tweens::Pause(const TweenFilter& f) {
     return OnManager(0, [&](TweenManager& m) { return m.PauseWhere(&f); });
 }
-int DOTween::PauseAll() {
+int Tweens::PauseAll() {
     return OnManager(0, [&](TweenManager& m) { return m.PauseWhere(nullptr); });
 }
-int DOTween::Play(const TweenFilter& f) {
+int Tweens::Play(const TweenFilter& f) {
     return OnManager(0, [&](TweenManager& m) { return m.PlayWhere(&f); });
 }
-int DOTween::PlayAll() {
+int Tweens::PlayAll() {
     return OnManager(0, [&](TweenManager& m) { return m.PlayWhere(nullptr); });
 }
-int DOTween::TogglePause(const TweenFilter& f) {
+int Tweens::TogglePause(const TweenFilter& f) {
     return OnManager(0, [&](TweenManager& m) { return m.TogglePauseWhere(&f); });
 }
-int DOTween::Restart(const TweenFilter& f, bool includeDelay) {
+int Tweens::Restart(const TweenFilter& f, bool includeDelay) {
     return OnManager(0, [&](TweenManager& m) { return m.RestartWhere(&f, includeDelay); });
 }
-int DOTween::Complete(const TweenFilter& f) {
+int Tweens::Complete(const TweenFilter& f) {
     return OnManager(0, [&](TweenManager& m) { return m.CompleteWhere(&f); });
 }
-int DOTween::CompleteAll() {
+int Tweens::CompleteAll() {
     return OnManager(0, [&](TweenManager& m) { return m.CompleteWhere(nullptr); });
 }
-bool DOTween::IsTweening(const TweenFilter& f, bool alsoCheckIfIsPlaying) {
+bool Tweens::IsTweening(const TweenFilter& f, bool alsoCheckIfIsPlaying) {
     return OnManager(false, [&](TweenManager& m) { return m.IsTweening(f, alsoCheckIfIsPlaying); });
 }
-int DOTween::TotalActiveTweens() {
+int Tweens::TotalActiveTweens() {
     return OnManager(0, [](TweenManager& m) { return m.TotalActiveTweens(); });
 }
-int DOTween::TotalPlayingTweens() {
+int Tweens::TotalPlayingTweens() {
     return OnManager(0, [](TweenManager& m) { return m.TotalPlayingTweens(); });
 }
 
-float DOTween::timeScale() {
+float Tweens::timeScale() {
     return OnManager(1.f, [](TweenManager& m) { return m.timeScale; });
 }
 
-void DOTween::SetTimeScale(float scale) {
+void Tweens::SetTimeScale(float scale) {
     if (TweenManager* m = Manager()) m->timeScale = std::max(0.f, scale);
 }
 
-Ease DOTween::defaultEaseType() {
+Ease Tweens::defaultEaseType() {
     return OnManager(Ease::OutQuad, [](TweenManager& m) { return m.defaultEaseType; });
 }
 
-void DOTween::SetDefaultEaseType(Ease ease) {
+void Tweens::SetDefaultEaseType(Ease ease) {
     if (TweenManager* m = Manager())
         m->defaultEaseType = (ease == Ease::Unset || ease == Ease::Custom) ? Ease::OutQuad : ease;
 }
 
-void DOTween::SetDefaultAutoKill(bool autoKill) {
+void Tweens::SetDefaultAutoKill(bool autoKill) {
     if (TweenManager* m = Manager()) m->defaultAutoKill = autoKill;
 }
 
-void DOTween::SetDefaultLoopType(LoopType type) {
+void Tweens::SetDefaultLoopType(LoopType type) {
     if (TweenManager* m = Manager()) m->defaultLoopType = type;
 }
 

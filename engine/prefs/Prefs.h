@@ -11,7 +11,7 @@ namespace engine {
 // memory until Save, or the end of the World (quit), writes them to the file; what was saved survives the
 // process being killed. A key holds one value of one type: writing another type replaces it, reading it as
 // another type gives the default.
-class PlayerPrefs {
+class Prefs {
 public:
     static void SetInt(std::string_view key, int value);
     static int GetInt(std::string_view key, int defaultValue = 0);
