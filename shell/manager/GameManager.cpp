@@ -32,6 +32,7 @@ void GameManager::LoadAssets() {
     rawNameAI = NameAiCollectionData::FromAsset(AssetReader::Open("name_ai.json").root());
     FlagDataCollection = FlagDataCollection::FromAsset(AssetReader::Open("flag_data.json").root());
     rawMonsterData = RawMonsterDataData::FromAsset(AssetReader::Open("monster_data.json").root());
+    Pool = Fennick_reskin::Pool::Load();
     assetsLoaded_ = true;
 }
 
