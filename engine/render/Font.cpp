@@ -32,7 +32,7 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Debug::LogError("Font: cannot read '{0}'", path);
+        Debug::LogProblem("Font: cannot read '{0}'", path);
         return nullptr;
     }
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
