@@ -81,25 +81,34 @@ int main(int argc, char** argv) {
             return 1;
         }
         desktop->screenshotFolder = opt.dataDir + "/screenshots";
-        if (screenshot)
-            desktop->ScreenshotAt(
-                opt.screenshot, std::max(0.0, opt.seconds), [&](bool ok, const std::string& why) {
-                    shotTaken = true;
-                    if (!ok) status = 1;
-                    if (!ok)
-                        std::fprintf(stderr, "ninefold: %s\n", why.c_str());
-                    else
-                        std::fprintf(stderr, "ninefold: saved %s\n", opt.screenshot.c_str());
-                    world.RequestQuit();
-                });
     }
+    // With a script the picture is taken once the script has ended, otherwise at --seconds.
+    const bool shotAfterScript = screenshot && !opt.scripted.script.empty();
+    bool shotAsked = false;
+    const auto askShot = [&](double at) {
+        shotAsked = true;
+        desktop->ScreenshotAt(opt.screenshot, at, [&](bool ok, const std::string& why) {
+            shotTaken = true;
+            if (!ok) status = 1;
+            if (!ok)
+                std::fprintf(stderr, "ninefold: %s\n", why.c_str());
+            else
+                std::fprintf(stderr, "ninefold: saved %s\n", opt.screenshot.c_str());
+            world.RequestQuit();
+        });
+    };
+    if (screenshot && !shotAfterScript) askShot(std::max(0.0, opt.seconds));
 
     LoadFirstScene(opt);
     while (!world.quitRequested()) {
         if (opt.frames >= 0 && world.time().frameCount >= opt.frames) break;
-        // With a screenshot the capture ends the run, on the frame that reaches --seconds.
-        if (!screenshot && opt.seconds >= 0 && world.time().unscaledTime >= opt.seconds) break;
-        if (session.Done()) break;
+        // A screenshot at --seconds ends the run itself, on the frame that reaches it.
+        if ((!screenshot || shotAfterScript) && opt.seconds >= 0 && world.time().unscaledTime >= opt.seconds)
+            break;
+        if (session.Done()) {
+            if (!shotAfterScript || session.Failed()) break;
+            if (!shotAsked) askShot(world.time().unscaledTime);
+        }
         world.Frame();
     }
     if (screenshot && !shotTaken) {
