@@ -22,6 +22,25 @@ bool InTable(const std::string& name) {
         if (e.name == name) return true;
     return false;
 }
+
+// `title` and the list, wrapped at a terminal's width under a two-space indent.
+std::string Wrapped(const std::string& title, const std::string& list) {
+    constexpr std::size_t kWidth = 100;
+    std::string text = title + "\n ", word;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i <= list.size(); ++i) {
+        if (i < list.size() && list[i] != ' ') {
+            word += list[i];
+            continue;
+        }
+        if (word.empty()) continue;
+        if (column + 1 + word.size() > kWidth) text += "\n ", column = 1;
+        text += " " + word;
+        column += 1 + word.size();
+        word.clear();
+    }
+    return text + "\n";
+}
 } // namespace
 
 bool CheckStartScene(const std::string& name, std::string& error) {
@@ -41,9 +60,9 @@ bool CheckStartScene(const std::string& name, std::string& error) {
 }
 
 std::string SceneHelpText() {
-    std::string text = "\nScenes for --scene: " + Names(true) + "\n";
+    std::string text = "\n" + Wrapped("Scenes for --scene:", Names(true));
     if (const std::string empty = Names(false); !empty.empty())
-        text += "No content yet (their modes are not in this build): " + empty + "\n";
+        text += Wrapped("No content yet (their modes are not in this build):", empty);
     return text;
 }
 

@@ -53,7 +53,7 @@ TEST_F(CommandLine, AWrongSceneIsRefusedBeforeTheDataDirectoryIsMadeAndTheScenes
 
     const GameRun help = RunGame({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("Scenes for --scene: loading, home\n"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Scenes for --scene:\n  loading, home\n"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("TTH_Map5"), std::string::npos) << help.out;
 }
 
@@ -82,6 +82,24 @@ TEST_F(CommandLine, WithoutADisplayPlayStopsAndSaysWhatToDo) {
     EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("xvfb-run -a"), std::string::npos) << r.err;
+}
+
+TEST_F(CommandLine, StartingInAWindowPrintsOnlyTheGamesOwnLines) {
+    // Without a display, Wayland's probe complains of a missing runtime directory; no longer on our terminal.
+    const GameRun bare = RunGame({"--frames", "5", "--data-dir", data},
+                                 {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}});
+    EXPECT_EQ(bare.err.find("XDG_RUNTIME_DIR"), std::string::npos) << bare.err;
+
+    std::unique_ptr<engine::VirtualDisplay> display;
+    std::string error;
+    if (!engine::VirtualDisplay::Ensure(display, error)) GTEST_SKIP() << "no display server: " << error;
+    const GameRun r =
+        RunGame({"--frames", "20", "--seed", "1", "--data-dir", data}, {{"XDG_RUNTIME_DIR", ""}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // On a machine without a sound card the one line the game writes; the sound libraries stay quiet.
+    EXPECT_TRUE(r.err.empty() ||
+                (r.err.rfind("warning: Playing without sound: ", 0) == 0 && Count(r.err, "\n") == 1))
+        << r.err;
 }
 
 TEST_F(CommandLine, ListUiWithNothingToListSaysSo) {

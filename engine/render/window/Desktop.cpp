@@ -142,7 +142,11 @@ void Desktop::AfterRender() {
         std::filesystem::create_directories(folder, ec);
         PixelImage img;
         const std::string path = folder + "/" + TimestampedName();
-        if (backend_->Capture(img) && WritePng(path, img)) Debug::Log("Screenshot saved to {0}", path);
+        std::string error = "cannot read the frame back";
+        if (backend_->Capture(img) && WritePng(path, img, &error))
+            Debug::Log("Screenshot saved to {0}", path);
+        else
+            Debug::LogProblem("Screenshot: {0}", error); // the player asked for it: say why there is none
     }
     if (pending_ && world_.time().unscaledTime + 1e-9 >= pending_->at) {
         const auto p = std::move(pending_);
