@@ -53,7 +53,7 @@ const std::shared_ptr<Font>& Font::Default(bool bold) {
             if (std::filesystem::exists(p, ec))
                 if (auto f = Load(p)) return f;
         }
-        Debug::LogWarning("Font: {0} not found; text draws as boxes", file);
+        Debug::LogProblem("Font: {0} not found; text draws as boxes", file);
         std::shared_ptr<Font> f(new Font());
         f->Init({}, "fallback");
         return f;
