@@ -33,14 +33,17 @@ bool AdCloseButton::Reachable(std::string* why) {
     const FullScreenAdOverlay fs = ads ? ads->fullScreen() : FullScreenAdOverlay{};
     if (fs.showing && fs.closable) return true;
     if (why)
-        *why = !fs.showing
-                   ? fmt::format("no object at '{}': no full-screen ad is showing", kPath)
-                   : fmt::format("'{}' is not on: the ad's countdown has {:.1f} s left", kPath, fs.remaining);
+        *why = !fs.showing ? std::string("no full-screen ad is showing")
+                           : fmt::format("the ad's countdown has {:.1f} s left", fs.remaining);
     return false;
 }
 
 bool AdCloseButton::Tap(std::string& why) {
-    if (!Reachable(&why)) return false;
+    if (!Reachable(&why)) {
+        why = Control() ? fmt::format("'{}' is not on: {}", kPath, why)
+                        : fmt::format("no object at '{}': {}", kPath, why);
+        return false;
+    }
     Ads()->CloseFullScreenAd();
     return true;
 }

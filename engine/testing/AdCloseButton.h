@@ -17,7 +17,7 @@ public:
     static bool Names(std::string_view path) { return path == kPath; }
     // The button as --list-ui shows it; nothing while no full-screen ad shows.
     static std::optional<UiScanner::Control> Control();
-    // Whether a tap would close the ad now; `why` says what stops it.
+    // Whether a tap would close the ad now; `why` says what stops it (no ad, the countdown).
     static bool Reachable(std::string* why = nullptr);
     // Closes the ad; false with `why` when the button is not there or still counting down.
     static bool Tap(std::string& why);

@@ -132,6 +132,15 @@ TEST_F(CommandLine, AScriptClosesTheAdAndTheScreenshotShowsTheHub) {
     EXPECT_NE(none.err.find("no object at 'Advertisement/BtnClose': no full-screen ad is showing"),
               std::string::npos)
         << none.err;
+    const std::string counting = dir.path() + "/counting.play";
+    e2e::WriteFile(counting, "wait-for Advertisement/BtnClose 1\n");
+    const GameRun soon =
+        RunGame({"--headless", "--seed", "1", "--data-dir", data, "--script", counting, "--list-ui"});
+    EXPECT_EQ(soon.exitCode, 3);
+    EXPECT_NE(soon.err.find("'Advertisement/BtnClose' is not on after 1 s: the ad's countdown has "),
+              std::string::npos)
+        << soon.err;
+    EXPECT_EQ(soon.out, "Advertisement/BtnClose\tbutton\toff\t930,1770,110,110\n");
 
     std::unique_ptr<engine::VirtualDisplay> display;
     std::string error;
