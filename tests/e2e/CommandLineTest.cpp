@@ -16,6 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// SDL and the GL driver leak by design (D-Bus, driver caches): window runs under the sanitizers check
+// memory errors, not leaks.
+const std::pair<std::string, std::string> kWindowLeaks{"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"};
+
 struct CommandLine : ::testing::Test {
     engine::testing::TempDir dir;
     std::string data = dir.path() + "/data";
@@ -93,8 +97,8 @@ TEST_F(CommandLine, StartingInAWindowPrintsOnlyTheGamesOwnLines) {
     std::unique_ptr<engine::VirtualDisplay> display;
     std::string error;
     if (!engine::VirtualDisplay::Ensure(display, error)) GTEST_SKIP() << "no display server: " << error;
-    const GameRun r =
-        RunGame({"--frames", "20", "--seed", "1", "--data-dir", data}, {{"XDG_RUNTIME_DIR", ""}});
+    const GameRun r = RunGame({"--frames", "20", "--seed", "1", "--data-dir", data},
+                              {{"XDG_RUNTIME_DIR", ""}, kWindowLeaks});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     // On a machine without a sound card the one line the game writes; the sound libraries stay quiet.
     EXPECT_TRUE(r.err.empty() ||
@@ -151,14 +155,15 @@ TEST_F(CommandLine, AScriptClosesTheAdAndTheScreenshotShowsTheHub) {
                            "wait-scene home 40\n");
     const GameRun r =
         RunGame({"--screenshot", shot, "--seed", "1", "--now", "2026-03-01T09:30:00", "--data-dir", data,
-                 "--script", "tests/e2e/scripts/past_the_ad.play", "--dump-state", dump});
+                 "--script", "tests/e2e/scripts/past_the_ad.play", "--dump-state", dump},
+                {kWindowLeaks});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("ninefold: saved " + shot), std::string::npos) << r.err;
     EXPECT_GT(fs::file_size(shot), 1000u);
     EXPECT_EQ(e2e::ReadJson(dump)["scenes"], (nlohmann::json::array({{{"index", 1}, {"name", "home"}}})));
 
-    const GameRun listed =
-        RunGame({"--screenshot", shot, "--seed", "1", "--data-dir", data, "--script", script});
+    const GameRun listed = RunGame(
+        {"--screenshot", shot, "--seed", "1", "--data-dir", data, "--script", script}, {kWindowLeaks});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
     EXPECT_NE(listed.out.find("Advertisement/BtnClose\tbutton\ton\t"), std::string::npos) << listed.out;
 }
