@@ -25,6 +25,8 @@ constexpr float kBoxMargin = 0.04f;
 // Bodies below these speeds for two seconds fall asleep.
 constexpr float kSleepLinear = 0.2f;
 constexpr float kSleepAngular = 0.2f;
+// How far ahead the watch loop fetches the objects it compares.
+constexpr std::size_t kWatchAhead = 8;
 
 // Pairs are only made where something can come of them: the layer matrix allows it, the two do not
 // belong to one body, and either a trigger meets a body or controller, or a simulated body is involved.
@@ -66,12 +68,21 @@ int LayerBit(int layer) { return 1 << (layer & 31); }
 
 // ---------------------------------------------------------------- lifetime
 
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+        body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+}
+
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+    dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                           config_.get());
     filter_ = std::make_unique<PairFilter>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
@@ -754,6 +765,13 @@ void PhysicsWorld::SyncTransforms() {
     } else {
         const bool stamps = Transform::lastChangeStamp() != transformsSeen_;
         for (std::size_t i = 0; i < watches_.size();) {
+            // The objects lie all over memory: ask for them a few watches ahead (the layer's line and the
+            // next, where the component version sits).
+            if (i + kWatchAhead < watches_.size()) {
+                const char* ahead = reinterpret_cast<const char*>(&watches_[i + kWatchAhead].go->layer);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+            }
             const Watch& w = watches_[i];
             if (w.go->layer == w.layer && w.go->componentsVersion() == w.components &&
                 (!stamps || w.go->transform()->changeStamp() == w.stamp)) {

@@ -139,6 +139,17 @@ struct PairEvent {
     int firstContact = 0, contactCount = 0;
 };
 
+// Bullet's dynamics world, except that a step leaves sleeping bodies out of the unconstrained motion
+// (damping and the predicted pose) instead of working them through it: they have no velocity, and their
+// predicted pose is the pose they rest at, which they already hold.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
+};
+
 } // namespace physics_detail
 
 class PhysicsWorld : public WorldSystem {
