@@ -7,10 +7,15 @@
 // our layer sets it up (static objects as plain collision objects, static bounds not refreshed every step,
 // the same sleep thresholds, friction and angular damping), so the ratio is our layer's cost.
 //
-// The two sides run in interleaved rounds (the machine is shared: a slow spell then hits both) and each
-// phase reports the median wall time per step of each side and their ratio.
+// Our layer steps Bullet through a world of its own that leaves sleeping bodies out of the unconstrained
+// motion; Bullet alone runs on Bullet's stock world. A third side, Bullet alone on our layer's world,
+// shows what the layer itself adds on top of that world.
+//
+// The sides run in interleaved rounds (the machine is shared: a slow spell then hits them all) and each
+// phase reports the median wall time per step of each side and the ratios.
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
 
@@ -86,12 +91,12 @@ struct LayerScene {
 };
 
 // Bullet alone, with the settings our layer uses.
-struct BulletScene {
+template <class DynamicsWorld> struct BasicBulletScene {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     btBoxShape floorShape{btVector3(100, 0.5f, 100)};
     btBoxShape pillarShape{btVector3(0.5f, 1, 0.5f)};
     btBoxShape cubeShape{btVector3(0.5f, 0.5f, 0.5f)};
@@ -99,7 +104,7 @@ struct BulletScene {
     std::vector<std::unique_ptr<btRigidBody>> bodies;
 
     // poses: where the cubes start (default: the drop spots).
-    explicit BulletScene(const std::vector<btTransform>* poses = nullptr) {
+    explicit BasicBulletScene(const std::vector<btTransform>* poses = nullptr) {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.setForceUpdateAllAabbs(false);
         auto addStatic = [&](btCollisionShape* shape, const btVector3& at) {
@@ -131,11 +136,14 @@ struct BulletScene {
             bodies.push_back(std::move(b));
         }
     }
-    ~BulletScene() {
+    ~BasicBulletScene() {
         for (auto& b : bodies) world.removeRigidBody(b.get());
         for (auto& o : statics) world.removeCollisionObject(o.get());
     }
 };
+
+using BulletScene = BasicBulletScene<btDiscreteDynamicsWorld>;
+using SameWorldScene = BasicBulletScene<physics_detail::DynamicsWorld>;
 
 double Seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
@@ -163,8 +171,8 @@ PhaseTimes RunLayer() {
     });
 }
 
-PhaseTimes RunBulletAlone() {
-    return TimeRun<BulletScene>([](BulletScene& s, int n) {
+template <class Scene> PhaseTimes RunBulletAlone() {
+    return TimeRun<Scene>([](Scene& s, int n) {
         for (int i = 0; i < n; ++i) s.world.stepSimulation(kDt, 0, kDt);
         benchmark::DoNotOptimize(s.bodies[0]->getWorldTransform());
     });
@@ -176,36 +184,40 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
-// The whole workload through both sides in interleaved rounds (range(0) rounds; each round swaps which
-// side goes first). Counters: median microseconds per step of each side in each phase, and the ratio.
+// The whole workload through each side in interleaved rounds (range(0) rounds; each round starts with
+// another side). Counters: median microseconds per step of each side in each phase, our layer's ratio to
+// Bullet alone and to Bullet alone on our layer's world.
 void BM_StepPhasesAgainstBulletAlone(benchmark::State& state) {
     const int rounds = static_cast<int>(state.range(0));
-    std::vector<PhaseTimes> layer, alone;
+    std::vector<PhaseTimes> times[3]; // our layer, Bullet alone, Bullet alone on our layer's world
     for (auto _ : state) {
         for (int r = 0; r < rounds; ++r) {
-            if (r % 2 == 0) {
-                layer.push_back(RunLayer());
-                alone.push_back(RunBulletAlone());
-            } else {
-                alone.push_back(RunBulletAlone());
-                layer.push_back(RunLayer());
+            for (int k = 0; k < 3; ++k) {
+                const int side = (r + k) % 3;
+                times[side].push_back(side == 0   ? RunLayer()
+                                      : side == 1 ? RunBulletAlone<BulletScene>()
+                                                  : RunBulletAlone<SameWorldScene>());
             }
         }
     }
     auto report = [&](const std::string& phase, double PhaseTimes::*field) {
-        std::vector<double> a, b;
-        for (const PhaseTimes& t : layer) a.push_back(t.*field);
-        for (const PhaseTimes& t : alone) b.push_back(t.*field);
-        const double ma = Median(a), mb = Median(b);
-        state.counters[phase + "_layer_us"] = ma * 1e6;
-        state.counters[phase + "_bullet_us"] = mb * 1e6;
-        state.counters[phase + "_ratio"] = ma / mb;
+        double median[3];
+        for (int side = 0; side < 3; ++side) {
+            std::vector<double> v;
+            for (const PhaseTimes& t : times[side]) v.push_back(t.*field);
+            median[side] = Median(v);
+        }
+        state.counters[phase + "_layer_us"] = median[0] * 1e6;
+        state.counters[phase + "_bullet_us"] = median[1] * 1e6;
+        state.counters[phase + "_ratio"] = median[0] / median[1];
+        state.counters[phase + "_sameworld_us"] = median[2] * 1e6;
+        state.counters[phase + "_sameworld_ratio"] = median[0] / median[2];
     };
     report("1moving", &PhaseTimes::moving);
     report("2resting", &PhaseTimes::resting);
     report("3whole", &PhaseTimes::whole);
 }
-BENCHMARK(BM_StepPhasesAgainstBulletAlone)->Arg(7)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepPhasesAgainstBulletAlone)->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One step of the settled scene, each side on its own: the resting cost in isolation (for profiling).
 void BM_RestingStepThroughOurLayer(benchmark::State& state) {
