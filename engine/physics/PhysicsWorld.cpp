@@ -966,8 +966,12 @@ void PhysicsWorld::Step(float dt) {
     // looked at (Bullet's own list of them is one Bullet walks every step anyway).
     for (BodyEntry* b : movesQueued_) ApplyMove(b);
     btAlignedObjectArray<btRigidBody*>& live = dynamics_->getNonStaticRigidBodies();
+    auto awake = [&live](int i) {
+        return live[i]->isActive() && live[i]->getUserIndex() == kTagBody ? static_cast<BodyEntry*>(live[i]->getUserPointer())
+                                                                           : nullptr;
+    };
     for (int i = 0; i < live.size(); ++i)
-        if (live[i]->isActive()) ApplyPending(static_cast<BodyEntry*>(live[i]->getUserPointer()), dt);
+        if (BodyEntry* b = awake(i)) ApplyPending(b, dt);
     if (wheels_ > 0)
         for (std::size_t i = 0; i < bodies_.size(); ++i)
             if (!bodies_[i]->wheels.empty()) StepWheels(bodies_[i].get(), dt);
@@ -976,7 +980,7 @@ void PhysicsWorld::Step(float dt) {
     // Write-backs are synced as they are made: if nothing else was written since the sync, all still is.
     const bool synced = Transform::lastChangeStamp() == transformsSeen_;
     for (int i = 0; i < live.size(); ++i)
-        if (live[i]->isActive()) WriteBack(static_cast<BodyEntry*>(live[i]->getUserPointer()));
+        if (BodyEntry* b = awake(i)) WriteBack(b);
     for (BodyEntry* b : movesQueued_) {
         b->moveQueued = false;
         b->moved = false; // a body put to sleep after its move is not written back
