@@ -967,8 +967,9 @@ void PhysicsWorld::Step(float dt) {
     for (BodyEntry* b : movesQueued_) ApplyMove(b);
     btAlignedObjectArray<btRigidBody*>& live = dynamics_->getNonStaticRigidBodies();
     auto awake = [&live](int i) {
-        return live[i]->isActive() && live[i]->getUserIndex() == kTagBody ? static_cast<BodyEntry*>(live[i]->getUserPointer())
-                                                                           : nullptr;
+        return live[i]->isActive() && live[i]->getUserIndex() == kTagBody
+                   ? static_cast<BodyEntry*>(live[i]->getUserPointer())
+                   : nullptr;
     };
     for (int i = 0; i < live.size(); ++i)
         if (BodyEntry* b = awake(i)) ApplyPending(b, dt);
