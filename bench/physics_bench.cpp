@@ -161,7 +161,8 @@ template <class Scene, class StepFn> PhaseTimes TimeRun(StepFn&& step) {
     const auto t1 = std::chrono::steady_clock::now();
     step(*scene, kSteps - kMovingSteps);
     const auto t2 = std::chrono::steady_clock::now();
-    return {Seconds(t0, t1) / kMovingSteps, Seconds(t1, t2) / (kSteps - kMovingSteps), Seconds(t0, t2) / kSteps};
+    return {Seconds(t0, t1) / kMovingSteps, Seconds(t1, t2) / (kSteps - kMovingSteps),
+            Seconds(t0, t2) / kSteps};
 }
 
 PhaseTimes RunLayer() {
@@ -173,7 +174,8 @@ PhaseTimes RunLayer() {
 
 template <class Scene> PhaseTimes RunBulletAlone() {
     return TimeRun<Scene>([](Scene& s, int n) {
-        for (int i = 0; i < n; ++i) s.world.stepSimulation(kDt, 0, kDt);
+        for (int i = 0; i < n; ++i)
+            s.world.stepSimulation(kDt, 0, kDt);
         benchmark::DoNotOptimize(s.bodies[0]->getWorldTransform());
     });
 }
@@ -204,7 +206,8 @@ void BM_StepPhasesAgainstBulletAlone(benchmark::State& state) {
         double median[3];
         for (int side = 0; side < 3; ++side) {
             std::vector<double> v;
-            for (const PhaseTimes& t : times[side]) v.push_back(t.*field);
+            for (const PhaseTimes& t : times[side])
+                v.push_back(t.*field);
             median[side] = Median(v);
         }
         state.counters[phase + "_layer_us"] = median[0] * 1e6;
@@ -217,20 +220,27 @@ void BM_StepPhasesAgainstBulletAlone(benchmark::State& state) {
     report("2resting", &PhaseTimes::resting);
     report("3whole", &PhaseTimes::whole);
 }
-BENCHMARK(BM_StepPhasesAgainstBulletAlone)->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepPhasesAgainstBulletAlone)
+    ->Arg(9)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One step of the settled scene, each side on its own: the resting cost in isolation (for profiling).
 void BM_RestingStepThroughOurLayer(benchmark::State& state) {
     LayerScene scene;
     scene.h.Step(kSteps);
-    for (auto _ : state) scene.h.Step(1);
+    for (auto _ : state)
+        scene.h.Step(1);
 }
 BENCHMARK(BM_RestingStepThroughOurLayer)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_RestingStepBulletAlone(benchmark::State& state) {
     BulletScene scene;
-    for (int i = 0; i < kSteps; ++i) scene.world.stepSimulation(kDt, 0, kDt);
-    for (auto _ : state) scene.world.stepSimulation(kDt, 0, kDt);
+    for (int i = 0; i < kSteps; ++i)
+        scene.world.stepSimulation(kDt, 0, kDt);
+    for (auto _ : state)
+        scene.world.stepSimulation(kDt, 0, kDt);
 }
 BENCHMARK(BM_RestingStepBulletAlone)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -247,10 +257,13 @@ struct Box {
 };
 
 std::vector<Box> SettledBoxes(const std::vector<btTransform>& cubePoses) {
-    std::vector<Box> boxes{{btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)), btVector3(100, 0.5f, 100)}};
+    std::vector<Box> boxes{
+        {btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)), btVector3(100, 0.5f, 100)}};
     for (const Vector3& p : SceneLayout().pillars)
-        boxes.push_back({btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)), btVector3(0.5f, 1, 0.5f)});
-    for (const btTransform& t : cubePoses) boxes.push_back({t, btVector3(0.5f, 0.5f, 0.5f)});
+        boxes.push_back(
+            {btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)), btVector3(0.5f, 1, 0.5f)});
+    for (const btTransform& t : cubePoses)
+        boxes.push_back({t, btVector3(0.5f, 0.5f, 0.5f)});
     return boxes;
 }
 
@@ -298,8 +311,9 @@ std::vector<Ray> Rays(const std::vector<btTransform>& cubePoses) {
     std::vector<Ray> rays;
     while (static_cast<int>(rays.size()) < kRays) {
         const float r = 90.f * std::sqrt(unit(rng)), a = 2.f * Mathf::PI * unit(rng), d = 2.f * Mathf::PI * unit(rng);
-        const Ray ray = rays.size() % 2 == 0 ? Ray{{r * std::cos(a), 0.5f, r * std::sin(a)}, {std::cos(d), 0, std::sin(d)}}
-                                             : Ray{{r * std::cos(a), 40.f, r * std::sin(a)}, {0, -1, 0}};
+        const Ray ray = rays.size() % 2 == 0
+                            ? Ray{{r * std::cos(a), 0.5f, r * std::sin(a)}, {std::cos(d), 0, std::sin(d)}}
+                            : Ray{{r * std::cos(a), 40.f, r * std::sin(a)}, {0, -1, 0}};
         if (!Grazes(boxes, ray)) rays.push_back(ray);
     }
     return rays;
@@ -351,7 +365,8 @@ void BM_1000RaycastsAgainstBulletAlone(benchmark::State& state) {
         if ((a[i] < 0) != (b[i] < 0) || std::abs(a[i] - b[i]) > 0.05f) ++differ;
     }
     if (differ) {
-        state.SkipWithError((std::to_string(differ) + " of 1000 rays find other hits through Bullet alone").c_str());
+        state.SkipWithError(
+            (std::to_string(differ) + " of 1000 rays find other hits through Bullet alone").c_str());
         return;
     }
     std::vector<double> layerTimes, aloneTimes;

@@ -82,8 +82,8 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          config_.get());
+    dynamics_ =
+        std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     filter_ = std::make_unique<PairFilter>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     // Static objects move only when we move them; we update their bounds then.
@@ -964,7 +964,8 @@ void PhysicsWorld::Step(float dt) {
     ++tick_;
     // Only awake bodies have anything to apply or write back: sleeping ones are skipped without being
     // looked at (Bullet's own list of them is one Bullet walks every step anyway).
-    for (BodyEntry* b : movesQueued_) ApplyMove(b);
+    for (BodyEntry* b : movesQueued_)
+        ApplyMove(b);
     btAlignedObjectArray<btRigidBody*>& live = dynamics_->getNonStaticRigidBodies();
     auto awake = [&live](int i) {
         return live[i]->isActive() && live[i]->getUserIndex() == kTagBody
@@ -995,7 +996,8 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::ApplyMove(BodyEntry* b) {
     if (!b->movePos && !b->moveRot) return;
     btRigidBody& body = *b->body;
-    const btTransform cur = body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBt(-b->com));
+    const btTransform cur =
+        body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBt(-b->com));
     const btVector3 p = b->movePos ? ToBt(b->movePosition) : cur.getOrigin();
     const btQuaternion q = b->moveRot ? ToBt(glm::normalize(b->moveRotation)) : cur.getRotation();
     const btTransform wt = btTransform(q, p) * btTransform(btQuaternion::getIdentity(), ToBt(b->com));
