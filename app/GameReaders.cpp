@@ -66,6 +66,7 @@ engine::testing::GameProbe MakeGameProbe() {
     probe.adRequests = AdRequests;
     probe.visiblePanels = VisiblePanels;
     probe.secrets = Secrets;
+    probe.game = GameState;
     return probe;
 }
 
