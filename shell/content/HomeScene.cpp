@@ -1,4 +1,5 @@
 #include "shell/content/HomeLayout.h"
+#include "shell/content/HomeUi.h"
 #include "shell/content/SceneTable.h"
 
 #include "shell/datas/BuildConstants.h"
@@ -86,8 +87,8 @@ void PlacePlayer() {
 
 } // namespace
 
-// The hub: its camera and sun, the ground the shared player stands on, and the player. The home screen
-// comes with the hub's panels.
+// The hub: its camera and sun, the persistent interface with its counters and notices, the ground the
+// shared player stands on, and the player. The home screen comes with the hub's panels.
 void BuildHomeScene(engine::Scene) {
     auto* cam = engine::GameObject::Create("Main Camera");
     cam->tag = std::string(BuildConstants::Tags::MainCamera);
@@ -99,6 +100,7 @@ void BuildHomeScene(engine::Scene) {
     sun->transform()->SetRotation(engine::Euler(50, -30, 0));
     sun->AddComponent<engine::Light>(engine::LightType::Directional);
 
+    BuildHomeUi();
     Ground();
     PlacePlayer();
 }
