@@ -40,4 +40,8 @@ public:
     float SnapFloat(float value, AxisOptions snapAxis) const;
 };
 
+// The stick the hub and every mode use (UIManager::floatingJoystick): its ring shows where the finger
+// lands. Its finger handling comes with the on-screen stick.
+class FloatingJoystick : public Joystick {};
+
 } // namespace shell
