@@ -14,7 +14,7 @@ using namespace playertest;
 
 namespace {
 
-class PlayerBoosterTest : public PlayerWorld {
+class PlayerBooster : public PlayerWorld {
 protected:
     void Raise(BoosterType type, bool use) {
         BoosterEvent e(type, use);
@@ -45,7 +45,7 @@ protected:
 };
 
 // Each booster's on and off rules, by mode where the mode matters.
-TEST_F(PlayerBoosterTest, OnAndOffByTypeAndMode) {
+TEST_F(PlayerBooster, OnAndOffByTypeAndMode) {
     struct Case {
         const char* name;
         BoosterType type;
@@ -106,7 +106,7 @@ TEST_F(PlayerBoosterTest, OnAndOffByTypeAndMode) {
 }
 
 // Speed boosters compound; their end gives back the mode's configured speed.
-TEST_F(PlayerBoosterTest, SpeedBoostersCompoundAndEndAtTheConfiguredSpeed) {
+TEST_F(PlayerBooster, SpeedBoostersCompoundAndEndAtTheConfiguredSpeed) {
     MakePlayer({0, 0, 0}, GameType::LavaMode);
     EXPECT_FLOAT_EQ(player->playerConfig.speed, 6);
     Raise(BoosterType::speedUp, true);
@@ -119,7 +119,7 @@ TEST_F(PlayerBoosterTest, SpeedBoostersCompoundAndEndAtTheConfiguredSpeed) {
 }
 
 // Growth switched off within its 0.5 s tween does not finish growing afterwards.
-TEST_F(PlayerBoosterTest, GrowthEndedEarlyLeavesTheNormalSize) {
+TEST_F(PlayerBooster, GrowthEndedEarlyLeavesTheNormalSize) {
     MakePlayer({0, 0, 0}, GameType::ToiletWar);
     Raise(BoosterType::WildGrowth, true);
     h.StepSeconds(0.2);
@@ -135,7 +135,7 @@ TEST_F(PlayerBoosterTest, GrowthEndedEarlyLeavesTheNormalSize) {
     EXPECT_EQ(player->transform()->localScale(), engine::Vector3(1, 1, 1));
 }
 
-TEST_F(PlayerBoosterTest, RemoveAllBoosterEndsEverythingAndResetsEveryButton) {
+TEST_F(PlayerBooster, RemoveAllBoosterEndsEverythingAndResetsEveryButton) {
     BuildHomeUi();
     MakePlayer({0, 0, 0}, GameType::LavaMode);
     BtnBooster* idle = Button(BoosterType::speedUp);
@@ -171,7 +171,7 @@ TEST_F(PlayerBoosterTest, RemoveAllBoosterEndsEverythingAndResetsEveryButton) {
 
 // Bought for a rewarded ad: on at once, 25 s for the toilet war's shield and 15 s otherwise, "Booster"
 // tracked; no reward changes nothing; disabling the button ends its booster.
-TEST_F(PlayerBoosterTest, TheButtonSellsItsBoosterForAnAd) {
+TEST_F(PlayerBooster, TheButtonSellsItsBoosterForAnAd) {
     struct Case {
         BoosterType type;
         GameType mode;
@@ -219,7 +219,7 @@ TEST_F(PlayerBoosterTest, TheButtonSellsItsBoosterForAnAd) {
     EXPECT_FALSE(events.seen.back().use);
 }
 
-TEST_F(PlayerBoosterTest, NoRewardNoBooster) {
+TEST_F(PlayerBooster, NoRewardNoBooster) {
     Ads(false);
     MakePlayer({0, 0, 0}, GameType::LavaMode);
     BtnBooster* button = Button(BoosterType::speedUp);

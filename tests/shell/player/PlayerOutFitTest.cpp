@@ -17,11 +17,11 @@ using namespace playertest;
 
 namespace {
 
-class PlayerOutFitTest : public PlayerWorld {
+class PlayerOutFit : public PlayerWorld {
 protected:
     ShopProfile& Shop() { return manager->PlayerProfile->ShopProfile; }
     void Wear(AccessoryType type, int id) { Shop().Equip(*Shop().GetProfile(type, id)); }
-    PlayerOutFit* OutFit() const { return player->plyaerOutFit.get(); }
+    Fennick_reskin::PlayerOutFit* OutFit() const { return player->plyaerOutFit.get(); }
     std::vector<int> ShownBodies() const {
         std::vector<int> shown;
         for (std::size_t i = 0; i < OutFit()->anim.size(); ++i)
@@ -38,12 +38,12 @@ protected:
     engine::Color Catalogue(AccessoryType type, int id) const {
         return manager->ShopData.GetShopData(type)->at(static_cast<std::size_t>(id)).Color;
     }
-    static engine::CharacterFigure* Figure(const PlayerOutFit& o) {
+    static engine::CharacterFigure* Figure(const Fennick_reskin::PlayerOutFit& o) {
         return o.anim[0]->gameObject()->GetComponent<engine::CharacterFigure>();
     }
 };
 
-TEST_F(PlayerOutFitTest, APremiumOutfitShowsItsBodyOnlyAndLeavesTheSlotsUndressed) {
+TEST_F(PlayerOutFit, APremiumOutfitShowsItsBodyOnlyAndLeavesTheSlotsUndressed) {
     Wear(AccessoryType::Hair, 2);
     Wear(AccessoryType::Premium, 3);
     MakePlayer();
@@ -58,7 +58,7 @@ TEST_F(PlayerOutFitTest, APremiumOutfitShowsItsBodyOnlyAndLeavesTheSlotsUndresse
     EXPECT_EQ(Shown(AccessoryType::Hat), std::vector<int>{1});
 }
 
-TEST_F(PlayerOutFitTest, WithoutAPremiumOutfitEverySlotIsDressedOnBodyZero) {
+TEST_F(PlayerOutFit, WithoutAPremiumOutfitEverySlotIsDressedOnBodyZero) {
     Wear(AccessoryType::Hair, 2);
     Wear(AccessoryType::Bag, 4);
     Wear(AccessoryType::Shirt, 3);
@@ -74,7 +74,7 @@ TEST_F(PlayerOutFitTest, WithoutAPremiumOutfitEverySlotIsDressedOnBodyZero) {
 }
 
 // A premium body is told to its followers before the skeleton notice; a normal slot the other way round.
-TEST_F(PlayerOutFitTest, NoticeOrderByKindOfSlot) {
+TEST_F(PlayerOutFit, NoticeOrderByKindOfSlot) {
     MakePlayer();
     std::vector<std::string> heard;
     OutFit()->onChangeAnimator.AddListener([&](engine::Animator*) { heard.push_back("animator"); });
@@ -86,7 +86,7 @@ TEST_F(PlayerOutFitTest, NoticeOrderByKindOfSlot) {
 
 // How one item index shows, by slot: objects for hair, hats and bags; tints for the rest; an index the
 // body has no item for is skipped and logged.
-TEST_F(PlayerOutFitTest, SetSkinBySlotKind) {
+TEST_F(PlayerOutFit, SetSkinBySlotKind) {
     MakePlayer();
     const auto& views = OutFit()->_unitViews;
     views.at(AccessoryType::Hair).SetSkin(AccessoryType::Hair, 5);
@@ -108,19 +108,20 @@ TEST_F(PlayerOutFitTest, SetSkinBySlotKind) {
 }
 
 // Allies dress in their own copies: two allies differ, and the player keeps its own colours.
-TEST_F(PlayerOutFitTest, AlliesDifferFromEachOtherAndFromThePlayer) {
+TEST_F(PlayerOutFit, AlliesDifferFromEachOtherAndFromThePlayer) {
     MakePlayer();
     const engine::Color playerShirt = Figure(*OutFit())->colors.shirt;
-    std::vector<PlayerOutFit*> allies;
+    std::vector<Fennick_reskin::PlayerOutFit*> allies;
     for (int i = 0; i < 2; ++i) {
-        auto* outFit = engine::Instantiate(kPlayerPreviewTemplate)->GetComponent<PlayerOutFit>();
+        auto* outFit =
+            engine::Instantiate(kPlayerPreviewTemplate)->GetComponent<Fennick_reskin::PlayerOutFit>();
         outFit->charactorType = CharactorType::Ally;
         outFit->SetAllyOutFit(AccessoryType::Shirt, i + 1);
         outFit->SetAllyOutFit(AccessoryType::Face, i + 1);
         allies.push_back(outFit);
     }
     EXPECT_NE(Figure(*allies[0])->colors.shirt, Figure(*allies[1])->colors.shirt);
-    const auto face = [](PlayerOutFit* o) {
+    const auto face = [](Fennick_reskin::PlayerOutFit* o) {
         return o->_unitViews.at(AccessoryType::Face).marterial->material()->color();
     };
     EXPECT_NE(face(allies[0]), face(allies[1]));
@@ -136,7 +137,7 @@ TEST_F(PlayerOutFitTest, AlliesDifferFromEachOtherAndFromThePlayer) {
 }
 
 // Only the shop's preview model tries on previews.
-TEST_F(PlayerOutFitTest, OnlyThePreviewModelFollowsPreviews) {
+TEST_F(PlayerOutFit, OnlyThePreviewModelFollowsPreviews) {
     MakePlayer();
     auto* preview = engine::Instantiate(kPlayerPreviewTemplate)->GetComponent<PlayerPreview>();
     h.Step();

@@ -44,7 +44,7 @@ public:
     void TakeDamage() override {}
 };
 
-class PlayerTest : public PlayerWorld {
+class Player : public PlayerWorld {
 protected:
     void TearDown() override { ModeLinks::Register(std::make_unique<PrisonLink>()); }
 
@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(PlayerTest, EachDeathOpensItsPopupOnceWithOneSound) {
+TEST_F(Player, EachDeathOpensItsPopupOnceWithOneSound) {
     struct Case {
         PopupType popup;
         const char* line; // the popup's call, "" for none
@@ -94,7 +94,7 @@ TEST_F(PlayerTest, EachDeathOpensItsPopupOnceWithOneSound) {
 
 // A fall death opens the shared lose panel for ColorRun 3 s of game time later (held while time stands
 // still), unless the prison course opened its own popup; the courses count it as a death at the checkpoint.
-TEST_F(PlayerTest, FallDeathByModeAndPrisonPopup) {
+TEST_F(Player, FallDeathByModeAndPrisonPopup) {
     struct Case {
         GameType mode;
         bool prisonPopup;
@@ -141,7 +141,7 @@ TEST_F(PlayerTest, FallDeathByModeAndPrisonPopup) {
     }
 }
 
-TEST_F(PlayerTest, AttackHitsTheNearestLivingTargetOfTheFirstTwoOverlapsEveryHalfSecond) {
+TEST_F(Player, AttackHitsTheNearestLivingTargetOfTheFirstTwoOverlapsEveryHalfSecond) {
     MakePlayer();
     // Overlaps come oldest first and only two fit the buffer: the newest, nearest dummy is never seen.
     Dummy* far = MakeDummy("Far", {1.5f, 0, 0});
@@ -170,7 +170,7 @@ TEST_F(PlayerTest, AttackHitsTheNearestLivingTargetOfTheFirstTwoOverlapsEveryHal
     EXPECT_EQ(nearest->hits, 0);
 }
 
-TEST_F(PlayerTest, LaddersArePickedAndPlacedOnlyInTurn) {
+TEST_F(Player, LaddersArePickedAndPlacedOnlyInTurn) {
     MakePlayer();
     engine::GameObject* ladder = engine::GameObject::Create("Ladder");
     engine::GameObject* other = engine::GameObject::Create("Other");
@@ -198,7 +198,7 @@ TEST_F(PlayerTest, LaddersArePickedAndPlacedOnlyInTurn) {
 }
 
 // The toilet-war slots the player does not support say so and answer a default.
-TEST_F(PlayerTest, UnsupportedTargetSlotsLogAndReturnDefaults) {
+TEST_F(Player, UnsupportedTargetSlotsLogAndReturnDefaults) {
     MakePlayer();
     EXPECT_EQ(player->GetTransform(), player->transform());
     EXPECT_EQ(player->GetDamageable(), player->playerDamageable.get());
