@@ -201,3 +201,30 @@ TEST_F(PlayerMove, JetpackHoldsFlyUpAndDown) {
 }
 
 } // namespace
+
+namespace {
+
+// The stick's read side: snapping by the input's angle from straight up, and per-axis snapping alone.
+TEST(Joystick, SnapsByTheAngleFromStraightUp) {
+    engine::testing::Harness h;
+    auto* stick = engine::GameObject::Create("Stick")->AddComponent<Joystick>();
+    stick->snapX = true;
+    const auto at = [&](float degrees) {
+        const float r = degrees * 3.14159265f / 180;
+        stick->input = {0.8f * std::sin(r), 0.8f * std::cos(r)};
+        return stick->Direction();
+    };
+    EXPECT_EQ(at(30).x, 1);
+    EXPECT_EQ(at(20).x, 0);
+    EXPECT_EQ(at(-30).x, -1);
+    EXPECT_FLOAT_EQ(at(30).y, 0.8f * std::cos(30 * 3.14159265f / 180)) << "y is not snapped";
+    stick->snapY = true;
+    EXPECT_EQ(at(80).y, 0);
+    EXPECT_EQ(at(60).y, 1);
+    stick->axisOptions = AxisOptions::Horizontal;
+    EXPECT_EQ(at(10).x, 1);
+    stick->input = {0, 0};
+    EXPECT_EQ(stick->Direction(), engine::Vector2(0, 0));
+}
+
+} // namespace

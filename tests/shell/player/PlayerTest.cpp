@@ -1,10 +1,13 @@
 #include "tests/shell/player/PlayerWorld.h"
 
 #include "shell/manager/ModeLinks.h"
+#include "shell/player/LadderPickUp.h"
+#include "shell/ui/BtnJetpackUp.h"
 #include "shell/player/TWIAttackTarget.h"
 
 #include "engine/core/Time.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/PointerEventData.h"
 
 #include <vector>
 
@@ -207,6 +210,51 @@ TEST_F(Player, UnsupportedTargetSlotsLogAndReturnDefaults) {
     EXPECT_EQ(player->GetCenterTransform(), nullptr);
     EXPECT_TRUE(h.Logged("Player.CheckRevive is not implemented", engine::LogLevel::Error));
     EXPECT_TRUE(h.Logged("Player.GetCenterTransform is not implemented", engine::LogLevel::Error));
+}
+
+} // namespace
+
+namespace {
+
+// The HUD's jetpack hold buttons drive the shared player's jetpack, after the click sound on a press.
+TEST_F(Player, JetpackHoldButtonsDriveTheJetpack) {
+    MakePlayer();
+    auto* up = engine::GameObject::Create("BtnJetpackUp")->AddComponent<BtnJetpackUp>();
+    auto* down = engine::GameObject::Create("BtnJetpackDown")->AddComponent<BtnJetpackDown>();
+    engine::PointerEventData e;
+    up->OnPointerDown(e);
+    EXPECT_TRUE(player->playerJetpack->_isMovingUp);
+    EXPECT_EQ(Sounds(SoundName::SfxClickButton), 1);
+    down->OnPointerDown(e);
+    EXPECT_TRUE(player->playerJetpack->_isMovingDown);
+    up->OnPointerUp(e);
+    down->OnPointerUp(e);
+    EXPECT_FALSE(player->playerJetpack->_isMovingUp);
+    EXPECT_FALSE(player->playerJetpack->_isMovingDown);
+    EXPECT_EQ(Sounds(SoundName::SfxClickButton), 2);
+}
+
+// A ladder's zone offers the pick-ladder button to the player only.
+TEST_F(Player, ALadderZoneRecordsItsLadderForThePlayer) {
+    struct Buttons : PrisonLink {
+        std::vector<bool>* shown = nullptr;
+        void ShowPickLadderButton(bool show) override { shown->push_back(show); }
+    };
+    std::vector<bool> shown;
+    auto link = std::make_unique<Buttons>();
+    link->shown = &shown;
+    ModeLinks::Register(std::move(link));
+    MakePlayer();
+    engine::GameObject* ladder =
+        Box("LadderZone", {20, 0, 20}, {1, 1, 1}, Layers::Default, Tags::Untagged, true);
+    auto* zone = ladder->AddComponent<LadderPickUp>();
+    engine::GameObject* bot = Box("Bot", {30, 0, 30}, {1, 1, 1}, Layers::Bot);
+    zone->OnTriggerEnter(bot->GetComponent<engine::Collider>());
+    EXPECT_TRUE(shown.empty());
+    zone->OnTriggerEnter(player->GetComponent<engine::Collider>());
+    EXPECT_EQ(player->carriedLadder, ladder);
+    zone->OnTriggerExit(player->GetComponent<engine::Collider>());
+    EXPECT_EQ(shown, (std::vector<bool>{true, false}));
 }
 
 } // namespace
