@@ -2,6 +2,7 @@
 
 #include "shell/Camera/FollowPlayer.h"
 #include "shell/datas/BuildConstants.h"
+#include "shell/datas/CameramanPoints.h"
 #include "shell/datas/TrackingEvent.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
@@ -16,6 +17,7 @@
 #include "shell/player/PlayerMove.h"
 #include "shell/player/PlayerOutFit.h"
 #include "shell/player/PlayerSfx.h"
+#include "shell/player/TwCameraManController.h"
 #include "shell/ui/Joystick.h"
 #include "shell/ui/LosePanel.h"
 #include "shell/ui/StandIn.h"
@@ -74,6 +76,7 @@ void Player::FindParts() {
     Fill(playerAnimator, this);
     Fill(Damageable, this);
     Fill(plyaerOutFit, this);
+    if (!cameramanPoints) cameramanPoints = GetComponentInChildren<BuildConstants::CameramanPoints>();
 }
 
 void Player::Start() {
@@ -260,6 +263,16 @@ void Player::ResetBazooKa() {
 
 void Player::ShowNamePlayer() {
     if (_textName) _textName->SetActive(true);
+}
+
+void Player::SetAIFollow(TwCameraManController* ai) {
+    if (!ai || !cameramanPoints) return;
+    Toilet_war::CameraManTw::TWPoint* slot = cameramanPoints->GetPoint();
+    if (!slot) return;
+    ai->twPoint = slot;
+    ai->IsProtected = false;
+    ai->SetSave();
+    slot->cameraManAI = ai;
 }
 
 bool Player::IsOnBlock() const {

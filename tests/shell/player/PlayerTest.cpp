@@ -1,7 +1,9 @@
 #include "tests/shell/player/PlayerWorld.h"
 
 #include "shell/manager/ModeLinks.h"
+#include "shell/datas/CameramanPoints.h"
 #include "shell/player/LadderPickUp.h"
+#include "shell/player/TwCameraManController.h"
 #include "shell/ui/BtnJetpackUp.h"
 #include "shell/player/TWIAttackTarget.h"
 
@@ -255,6 +257,35 @@ TEST_F(Player, ALadderZoneRecordsItsLadderForThePlayer) {
     EXPECT_EQ(player->carriedLadder, ladder);
     zone->OnTriggerExit(player->GetComponent<engine::Collider>());
     EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+}
+
+} // namespace
+
+namespace {
+
+class CameraMan : public TwCameraManController {
+public:
+    int saves = 0;
+    void SetSave() override { ++saves; }
+};
+
+// Camera-man allies take the player's free follow spots in turn; with all taken the first is given again.
+TEST_F(Player, CameraMenTakeTheNextFreeSpot) {
+    MakePlayer();
+    std::vector<CameraMan*> men;
+    for (int i = 0; i < 4; ++i) {
+        men.push_back(engine::GameObject::Create("CameraMan")->AddComponent<CameraMan>());
+        player->SetAIFollow(men.back());
+    }
+    const auto& spots = player->cameramanPoints->points;
+    ASSERT_EQ(spots.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(men[static_cast<std::size_t>(i)]->twPoint, spots[static_cast<std::size_t>(i)]);
+        EXPECT_FALSE(men[static_cast<std::size_t>(i)]->IsProtected);
+        EXPECT_EQ(men[static_cast<std::size_t>(i)]->saves, 1);
+    }
+    EXPECT_EQ(men[3]->twPoint, spots[0]);
+    EXPECT_EQ(spots[0]->cameraManAI, men[3]);
 }
 
 } // namespace
