@@ -4,7 +4,6 @@
 #include "shell/datas/BuildConstants.h"
 #include "shell/datas/CameramanPoints.h"
 #include "shell/datas/TrackingEvent.h"
-#include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 #include "shell/manager/ModeLinks.h"
 #include "shell/manager/UIManager.h"
@@ -17,6 +16,7 @@
 #include "shell/player/PlayerMove.h"
 #include "shell/player/PlayerOutFit.h"
 #include "shell/player/PlayerSfx.h"
+#include "shell/player/RunningMode.h"
 #include "shell/player/TwCameraManController.h"
 #include "shell/ui/Joystick.h"
 #include "shell/ui/LosePanel.h"
@@ -36,11 +36,6 @@
 
 namespace shell::Fennick_reskin {
 namespace {
-
-GameType RunningMode() {
-    const auto controller = GameController::Instance();
-    return controller ? controller->GameType : GameType::None;
-}
 
 void FillJoystick(engine::Ref<Joystick>& joystick) {
     if (joystick) return;

@@ -16,10 +16,6 @@ namespace {
 
 class PlayerBooster : public PlayerWorld {
 protected:
-    void Raise(BoosterType type, bool use) {
-        BoosterEvent e(type, use);
-        framework::EventManager::Instance().Raise(e);
-    }
     bool Listed(BoosterType t) const { return player->playerBooster->BoosterUse(t); }
 
     // A HUD's booster button with its countdown, as a HUD builder makes it.

@@ -37,10 +37,6 @@ protected:
         c.collider = lava;
         player->playerHealth->OnCollisionExit(c);
     }
-    void Raise(BoosterType type, bool use) {
-        BoosterEvent e(type, use);
-        framework::EventManager::Instance().Raise(e);
-    }
     float Speed() const { return player->playerConfig.speed; }
 };
 

@@ -13,10 +13,6 @@ namespace {
 
 class PlayerMove : public PlayerWorld {
 protected:
-    void Raise(BoosterType type, bool use) {
-        BoosterEvent e(type, use);
-        framework::EventManager::Instance().Raise(e);
-    }
     float HorizontalSpeed() const {
         const engine::Vector3 v = Body()->velocity();
         return std::sqrt(v.x * v.x + v.z * v.z);
