@@ -293,7 +293,7 @@ const PrefsStore::Value* PrefsStore::Find(std::string_view key, PrefType wanted)
     // The default stands in, and the next write of this key replaces the stored value: say so, once.
     if (mismatchReported_.find(key) == mismatchReported_.end()) {
         mismatchReported_.emplace(key);
-        Debug::LogWarning("Preferences: {0} holds a {1} where a {2} is read; using the default", it->first,
+        Debug::LogWarning("Preferences: {0} is stored as {1}, read as {2}; using the default", it->first,
                           PrefTypeName(it->second.type), PrefTypeName(wanted));
     }
     return nullptr;
