@@ -35,7 +35,7 @@ double RealClock::NextFrame(int targetFrameRate) {
 
 namespace {
 
-// Far enough past either end that a clamped clock stepped back still lands where it was asked to.
+// Keeps a stored offset finite under huge steps; far past either end, so clamping reads stay exact.
 constexpr double kOffsetLimit = 1e12;
 
 double Clamped(double epochSeconds) {

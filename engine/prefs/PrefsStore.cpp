@@ -162,10 +162,10 @@ PrefsStore::OpenResult PrefsStore::LoadAll(std::string& error) {
         const char* line = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
         if (!line || std::string_view(line) != "ok") {
             error = line ? line : "integrity check failed";
-            sqlite3_finalize(check);
+            sqlite3_finalize(check); // frees `line`; `error` holds the copy
             // The check reports a page it could not read as a finding ("unable to get the page. error
             // code=266"), not as a failed step: such a code is a read error, not damage.
-            const int readError = line ? FailedReadCode(line) : 0;
+            const int readError = FailedReadCode(error);
             return readError != 0 && !IsUnreadable(readError) ? OpenResult::Unavailable
                                                               : OpenResult::Unreadable;
         }
