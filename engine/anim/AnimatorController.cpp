@@ -235,7 +235,7 @@ struct Reader {
     bool failed = false;
 
     void Fail(const std::string& field, const std::string& problem) {
-        Debug::LogError("Animator controller '{0}': {1}: {2}", source, field, problem);
+        Debug::LogProblem("Animator controller '{0}': {1}: {2}", source, field, problem);
         failed = true;
     }
 
@@ -456,7 +456,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
     std::string text, error;
     if (ReadRegularFile(path, JsonLimits{}.maxBytes, text, error) != FileRead::Ok) {
-        Debug::LogError("Animator controller '{0}': the file cannot be read ({1})", path, error);
+        Debug::LogProblem("Animator controller '{0}': the file cannot be read ({1})", path, error);
         return nullptr;
     }
     return FromJson(text, path);

@@ -19,8 +19,8 @@ void PrefsUtils::SetBool(std::string_view key, bool state) {
 bool PrefsUtils::GetBool(std::string_view key, bool defaultValue) {
     const int stored = Prefs::GetInt(key, defaultValue ? 1 : 0);
     if (stored != 0 && stored != 1)
-        engine::Debug::LogError("Stored {0} = {1} is not 0 or 1; it reads as false", std::string(key),
-                                stored);
+        engine::Debug::LogProblem("Stored {0} = {1} is not 0 or 1; it reads as false", std::string(key),
+                                  stored);
     return stored == 1;
 }
 float PrefsUtils::GetFloat(std::string_view key, float defaultValue) {

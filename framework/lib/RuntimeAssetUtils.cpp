@@ -33,10 +33,10 @@ std::optional<nlohmann::json> RuntimeAssetUtils::ReadAsset(std::string_view path
     engine::FileRead status = engine::FileRead::Ok;
     std::optional<nlohmann::json> j = engine::ReadJsonFile<nlohmann::json>(*file, error, &status);
     if (status == engine::FileRead::Missing)
-        engine::Debug::LogError("RuntimeAssetUtils: no resource at \"{0}\"", path);
+        engine::Debug::LogProblem("RuntimeAssetUtils: no resource at \"{0}\"", path);
     else if (!j)
-        engine::Debug::LogError("RuntimeAssetUtils: the resource \"{0}\" is not valid JSON ({1})", path,
-                                error);
+        engine::Debug::LogProblem("RuntimeAssetUtils: the resource \"{0}\" is not valid JSON ({1})", path,
+                                  error);
     return j;
 }
 
@@ -53,8 +53,8 @@ std::vector<nlohmann::json> RuntimeAssetUtils::GetDataAssetsFromResources(std::s
         std::string error;
         std::optional<nlohmann::json> j = engine::ReadJsonFile<nlohmann::json>(f.string(), error);
         if (!j)
-            engine::Debug::LogError("RuntimeAssetUtils: the resource \"{0}\" is not valid JSON ({1})",
-                                    f.string(), error);
+            engine::Debug::LogProblem("RuntimeAssetUtils: the resource \"{0}\" is not valid JSON ({1})",
+                                      f.string(), error);
         else
             out.push_back(std::move(*j));
     }

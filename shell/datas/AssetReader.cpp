@@ -42,8 +42,8 @@ AssetReader AssetReader::Open(std::string_view fileName) {
     if (engine::ReadRegularFile(path, engine::JsonLimits{}.maxBytes, text, error) != engine::FileRead::Ok) {
         AssetReader r;
         r.label_ = std::make_shared<const std::string>(path);
-        engine::Debug::LogError("{0}: cannot read the asset ({1}); every field uses its default", path,
-                                error);
+        engine::Debug::LogProblem("{0}: cannot read the asset ({1}); every field uses its default", path,
+                                  error);
         return r;
     }
     return FromText(path, text);
@@ -55,12 +55,13 @@ AssetReader AssetReader::FromText(std::string label, std::string_view text) {
     std::string error;
     auto doc = engine::ParseJson<nlohmann::ordered_json>(text, error);
     if (!doc) {
-        engine::Debug::LogError("{0}: not valid JSON ({1}); every field uses its default", *r.label_, error);
+        engine::Debug::LogProblem("{0}: not valid JSON ({1}); every field uses its default", *r.label_,
+                                  error);
         return r;
     }
     if (!doc->is_object()) {
-        engine::Debug::LogError("{0}: the asset is not a JSON object; every field uses its default",
-                                *r.label_);
+        engine::Debug::LogProblem("{0}: the asset is not a JSON object; every field uses its default",
+                                  *r.label_);
         return r;
     }
     r.document_ = std::make_shared<const nlohmann::ordered_json>(std::move(*doc));
@@ -77,8 +78,9 @@ std::string AssetReader::Node::Join(std::string_view key) const {
 }
 
 void AssetReader::Node::Error(std::string_view what) const {
-    engine::Debug::LogError("{0}: field '{1}' {2}; using the default", file_ ? *file_ : std::string("asset"),
-                            path_.empty() ? std::string("(root)") : path_, what);
+    engine::Debug::LogProblem("{0}: field '{1}' {2}; using the default",
+                              file_ ? *file_ : std::string("asset"),
+                              path_.empty() ? std::string("(root)") : path_, what);
 }
 
 AssetReader::Node AssetReader::Node::Optional(std::string_view key) const {

@@ -30,8 +30,8 @@ std::optional<std::vector<AccessoryUnit>> ReadStored(AccessoryType type) {
         for (const auto& unit : *parsed)
             readable = readable && AccessoryUnit::IsReadable(unit);
     if (!readable) {
-        engine::Debug::LogError("Stored outfit slot {0} is unreadable{1}; it starts from the catalogue", key,
-                                error.empty() ? std::string() : " (" + error + ")");
+        engine::Debug::LogProblem("Stored outfit slot {0} is unreadable{1}; it starts from the catalogue",
+                                  key, error.empty() ? std::string() : " (" + error + ")");
         return std::nullopt;
     }
     if (parsed->empty()) return std::nullopt;

@@ -23,8 +23,8 @@ TungTungChaseProfile::TungTungChaseProfile(const RawMonsterDataData& roster) : r
     HasSeenChaseModePopup = PrefsUtils::GetBool(Keys::HAS_SEEN_CHASE_MODE_POPUP, false);
     LastPlayedMapIndex = PrefsUtils::GetInt(Keys::LAST_PLAYED_MAP_INDEX, -1);
     if (LastPlayedMapIndex != -1 && (LastPlayedMapIndex < 1 || LastPlayedMapIndex > kMapCount)) {
-        engine::Debug::LogError("Stored {0} = {1} is not a map; using -1", Keys::LAST_PLAYED_MAP_INDEX,
-                                LastPlayedMapIndex);
+        engine::Debug::LogProblem("Stored {0} = {1} is not a map; using -1", Keys::LAST_PLAYED_MAP_INDEX,
+                                  LastPlayedMapIndex);
         LastPlayedMapIndex = -1;
     }
     const bool addedStarter = !IsUnlocked(MonsterType::TralaleloTralala);
@@ -39,8 +39,8 @@ void TungTungChaseProfile::CheckUnlockProgress() {
     const float limit = row ? std::max(0.f, static_cast<float>(row->Time)) : 0.f;
     // Negated so that NaN fails too.
     if (!(UnlockProgress >= 0.f && UnlockProgress <= limit)) {
-        engine::Debug::LogError("Stored {0} = {1} is out of range [0, {2}]; using 0", Keys::UNLOCK_PROGRESS,
-                                UnlockProgress, limit);
+        engine::Debug::LogProblem("Stored {0} = {1} is out of range [0, {2}]; using 0", Keys::UNLOCK_PROGRESS,
+                                  UnlockProgress, limit);
         UnlockProgress = 0;
     }
 }
@@ -60,7 +60,7 @@ void TungTungChaseProfile::LoadUnlockedMonsters() {
             if (EnumInRange<MonsterType>(number))
                 UnlockedMonsters.push_back(static_cast<MonsterType>(number));
             else
-                engine::Debug::LogError("Stored unlocked monster {0} is not a monster; skipped", number);
+                engine::Debug::LogProblem("Stored unlocked monster {0} is not a monster; skipped", number);
         },
         [](std::string_view) {});
 }
@@ -76,8 +76,8 @@ void TungTungChaseProfile::SaveUnlockedMonsters() const {
 void TungTungChaseProfile::InitializeNextMonsterToUnlock() {
     const int stored = PrefsUtils::GetInt(Keys::NEXT_MONSTER_TO_UNLOCK, -1);
     if (!EnumInRange<MonsterType>(stored) && PrefsUtils::HasKey(Keys::NEXT_MONSTER_TO_UNLOCK))
-        engine::Debug::LogError("Stored {0} = {1} is not a monster; choosing the next one",
-                                Keys::NEXT_MONSTER_TO_UNLOCK, stored);
+        engine::Debug::LogProblem("Stored {0} = {1} is not a monster; choosing the next one",
+                                  Keys::NEXT_MONSTER_TO_UNLOCK, stored);
     if (EnumInRange<MonsterType>(stored)) {
         NextMonsterToUnlock = static_cast<MonsterType>(stored);
         const RawMonsterData* row = roster_.Find(NextMonsterToUnlock);

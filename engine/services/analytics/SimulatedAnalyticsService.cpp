@@ -85,8 +85,8 @@ void SimulatedAnalyticsService::WriteLine(const AnalyticsRecord& record) {
         file_ = OpenRegularFileForAppend(path_, error);
         if (!file_) {
             fileFailed_ = true;
-            Debug::LogError("Analytics: cannot append to {0}: {1}; events are kept in memory only", path_,
-                            error);
+            Debug::LogProblem("Analytics: cannot append to {0}: {1}; events are kept in memory only", path_,
+                              error);
             return;
         }
     }
@@ -109,8 +109,8 @@ void SimulatedAnalyticsService::WriteLine(const AnalyticsRecord& record) {
     // Flushed per line: the log is read while the game runs, and a crash must not eat the last events.
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {
         fileFailed_ = true;
-        Debug::LogError("Analytics: writing {0} failed: {1}; events are kept in memory only", path_,
-                        std::strerror(errno));
+        Debug::LogProblem("Analytics: writing {0} failed: {1}; events are kept in memory only", path_,
+                          std::strerror(errno));
     }
 }
 
