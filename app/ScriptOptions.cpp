@@ -127,7 +127,8 @@ Scripted play (headless or in a window; see README "Scripted play"):
   --dump-state FILE at the end (also after a failure) write the game's state as JSON
   --pref KEY=TYPE:VALUE  store a preference (TYPE int, float or string) before the first scene loads;
                     repeatable
-  --now YYYY-MM-DDTHH:MM:SS  start the wall clock there (local time); it then follows the frame clock
+  --now YYYY-MM-DDTHH:MM:SS  start the wall clock there (local time, years 1970-9999); it then follows
+                    the frame clock
   With --script, --frames and --seconds are limits: reaching one before the script ends is a failure.
   Exit codes: 0 done, 2 the command line or the script is wrong (nothing runs), 3 an action failed or the
   limit came first (FILE:LINE: message on standard error), 1 anything else.
