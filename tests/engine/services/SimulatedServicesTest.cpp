@@ -338,6 +338,14 @@ const struct Obstacle {
      [](const std::string& p) { std::ofstream(p) << "{\"a\":" << std::string(50000, '[') << "}"; }},
 };
 
+// Starts a fetch of the remote configuration and lets it end.
+TaskResult FetchAndWait(Harness& h) {
+    TaskResult result;
+    Services::RemoteConfig().Fetch(0, [&](const TaskResult& t) { result = t; });
+    h.StepSeconds(1);
+    return result;
+}
+
 } // namespace
 
 TEST(HostileFiles, ARemoteConfigFileThatIsNoFileFailsTheFetchWithALine) {
@@ -346,12 +354,8 @@ TEST(HostileFiles, ARemoteConfigFileThatIsNoFileFailsTheFetchWithALine) {
         TempDir dir;
         o.make(dir.path() + "/" + SimulatedRemoteConfigService::kFileName);
         Harness h(InDir(dir));
-        auto& rc = Services::RemoteConfig();
-        TaskResult result;
-        rc.Fetch(0, [&](const TaskResult& t) { result = t; });
-        h.StepSeconds(1);
-        EXPECT_EQ(result.status, TaskStatus::Faulted);
-        EXPECT_EQ(rc.Info().lastFetchStatus, LastFetchStatus::Failure);
+        EXPECT_EQ(FetchAndWait(h).status, TaskStatus::Faulted);
+        EXPECT_EQ(Services::RemoteConfig().Info().lastFetchStatus, LastFetchStatus::Failure);
         EXPECT_TRUE(h.Logged("remote_config.json is not a JSON object", LogLevel::Warning));
     }
 }
