@@ -1,6 +1,7 @@
 #include "tests/shell/ShellTestWorld.h"
 
 #include "shell/Camera/FollowPlayer.h"
+#include "shell/content/ShellAudio.h"
 #include "shell/content/ShellInstall.h"
 #include "shell/manager/AudioManager.h"
 #include "shell/manager/GameBase.h"
@@ -9,6 +10,8 @@
 
 #include "framework/tracking/TrackingManager.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Templates.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSettings.h"
@@ -67,7 +70,7 @@ protected:
         engine::Instantiate(framework::TrackingManager::kTemplateName);
         manager = shelltest::MakeGameManager();
         controller = engine::GameObject::Create("GameController")->AddComponent<GameController>();
-        audio = engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+        audio = BuildAudioManager(AudioData::Load());
         h.Step();
     }
 
@@ -96,10 +99,11 @@ TEST_F(GameBaseTest, StepsRunInOrderAndDoTheBaseWork) {
     EXPECT_TRUE(controller->player);
     EXPECT_TRUE(FollowPlayer::Instance());
     EXPECT_TRUE(h.Logged("set Skybox"));
-    ASSERT_TRUE(audio->playingMusic);
-    EXPECT_EQ(audio->playingMusic->music, MusicType::Skarrow);
-    EXPECT_FLOAT_EQ(audio->playingMusic->volume, 0.5f);
-    EXPECT_TRUE(audio->playingMusic->loop);
+    ASSERT_TRUE(audio->musicSource->clip());
+    EXPECT_EQ(audio->musicSource->clip()->name(), "Skarrow");
+    EXPECT_FLOAT_EQ(audio->musicSource->volume(), 0.5f);
+    EXPECT_TRUE(audio->musicSource->loop());
+    EXPECT_TRUE(audio->musicSource->isPlaying());
 
     h.Step(2);
     c->EndGame(true);
@@ -132,17 +136,18 @@ TEST_F(GameBaseTest, LevelAndMusicPerMode) {
                           {GameType::RozaRoviZiZav, "0", MusicType::BikeMaster, 0.5f},
                           {GameType::HideAndSeek, "0", std::nullopt, 0}};
     for (const Case& k : cases) {
-        audio->playingMusic.reset();
+        audio->musicSource->SetClip(nullptr);
         analytics.records.clear();
         TestController* c = OpenMode(k.type);
         c->LoadGame();
         ASSERT_EQ(PlayLevels().size(), 1u) << EnumName(k.type);
         EXPECT_EQ(PlayLevels()[0].Param("game"), EnumName(k.type));
         EXPECT_EQ(PlayLevels()[0].Param("level"), k.level) << EnumName(k.type);
-        EXPECT_EQ(audio->playingMusic.has_value(), k.music.has_value()) << EnumName(k.type);
-        if (k.music) {
-            EXPECT_EQ(audio->playingMusic->music, *k.music);
-            EXPECT_FLOAT_EQ(audio->playingMusic->volume, k.volume);
+        const engine::AudioSource& music = *audio->musicSource;
+        EXPECT_EQ(music.clip() != nullptr, k.music.has_value()) << EnumName(k.type);
+        if (k.music && music.clip()) {
+            EXPECT_EQ(music.clip()->name(), EnumName(*k.music));
+            EXPECT_FLOAT_EQ(music.volume(), k.volume);
         }
         engine::Object::DestroyImmediate(c->gameObject());
     }
