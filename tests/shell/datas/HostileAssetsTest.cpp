@@ -35,11 +35,15 @@ TEST(HostileAssets, NumbersPastTheirTypeAreFieldErrorsAndGiveTheDefault) {
         ASSERT_TRUE(r.ok());
         EXPECT_EQ(r.root()["row"].Int("price", 5), c.asInt);
         EXPECT_FLOAT_EQ(r.root()["row"].Float("price", 0.5f), c.asFloat);
-        for (const char* error : {c.intError, c.floatError})
-            if (error)
+        for (const char* error : {c.intError, c.floatError}) {
+            if (error) {
                 EXPECT_TRUE(
                     h.Logged(std::string("shop_data.json: field 'row.price' ") + error, LogLevel::Error));
-        if (!c.intError) EXPECT_EQ(h.CountLogged("shop_data.json"), 0);
+            }
+        }
+        if (!c.intError) {
+            EXPECT_EQ(h.CountLogged("shop_data.json"), 0);
+        }
     }
 }
 
