@@ -112,6 +112,8 @@ struct RezuvHavenLink {
     virtual void ExitMode();
     virtual void PlayerWingSetInfo();
     virtual void ActiveFalseAllWing();
+    // The HUD's btnMoveAndSelect shown.
+    virtual void ShowMoveAndSelect();
 };
 
 // The bike course: its bicycle and its HUD.
@@ -146,6 +148,15 @@ struct LavaLink {
     virtual void HidePanel();
 };
 
+// The chase: its monster roster, the map's controller and its HUD.
+struct ChaseLink {
+    virtual ~ChaseLink() = default;
+    virtual void ChaseModeMonsterPanelSetInfo();
+    // MapTungTungController.ClearMapEntities on the loaded map.
+    virtual void ClearMapEntities();
+    virtual void HideChaseModePanel();
+};
+
 class ModeLinks {
 public:
     // The registered link of each mode, or the logging base.
@@ -157,6 +168,7 @@ public:
     static BikeMasterLink& BikeMaster();
     static SkarrowLink& Skarrow();
     static LavaLink& Lava();
+    static ChaseLink& Chase();
 
     // Each returns true so that it can initialise a static.
     static bool Register(std::unique_ptr<ColorRunLink> link);
@@ -167,6 +179,7 @@ public:
     static bool Register(std::unique_ptr<BikeMasterLink> link);
     static bool Register(std::unique_ptr<SkarrowLink> link);
     static bool Register(std::unique_ptr<LavaLink> link);
+    static bool Register(std::unique_ptr<ChaseLink> link);
 };
 
 } // namespace shell

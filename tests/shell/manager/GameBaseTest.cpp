@@ -70,7 +70,7 @@ protected:
         engine::Instantiate(framework::TrackingManager::kTemplateName);
         manager = shelltest::MakeGameManager();
         controller = engine::GameObject::Create("GameController")->AddComponent<GameController>();
-        audio = BuildAudioManager(AudioData::Load());
+        audio = shelltest::MakeAudioManagerOn();
         h.Step();
     }
 

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace shell::uibuild {
+
+// Small helpers of the interface builders: a component's rectangle, stretched or placed.
+inline engine::RectTransform* Rect(engine::Component* c) {
+    return c->gameObject()->GetComponent<engine::RectTransform>();
+}
+
+inline void Stretch(engine::Component* c) {
+    Rect(c)->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+// Anchored and pivoted at `anchor` of the parent, `offset` from it, `size` big.
+inline void Place(engine::Component* c, engine::Vector2 anchor, engine::Vector2 offset,
+                  engine::Vector2 size) {
+    Rect(c)->SetLayout(anchor, anchor, anchor, offset, size);
+}
+
+} // namespace shell::uibuild
