@@ -75,6 +75,27 @@ std::shared_ptr<AudioClip> AudioClip::Sweep(std::string name, float from, float 
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), frames, 1, kSampleRate, gen));
 }
 
+std::shared_ptr<AudioClip> AudioClip::Notes(std::string name, std::vector<float> frequencies,
+                                            float noteSeconds, Waveform waveform, float amplitude) {
+    const int perNote = FramesFor(noteSeconds);
+    const int frames = perNote * static_cast<int>(frequencies.size());
+    auto gen = [=, frequencies = std::move(frequencies)](std::vector<float>& out) {
+        out.assign(frames, 0.f);
+        std::vector<float> note(perNote);
+        for (std::size_t n = 0; n < frequencies.size(); ++n) {
+            if (frequencies[n] <= 0) continue;
+            double phase = 0;
+            for (int i = 0; i < perNote; ++i) {
+                note[i] = amplitude * Wave(waveform, phase);
+                phase += frequencies[n] / kSampleRate;
+            }
+            Fade(note);
+            std::copy(note.begin(), note.end(), out.begin() + static_cast<std::ptrdiff_t>(n) * perNote);
+        }
+    };
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), frames, 1, kSampleRate, gen));
+}
+
 std::shared_ptr<AudioClip> AudioClip::Noise(std::string name, float seconds, NoiseColor color,
                                             float amplitude, std::uint32_t seed) {
     const int frames = FramesFor(seconds);

@@ -25,6 +25,10 @@ public:
     static std::shared_ptr<AudioClip> Sweep(std::string name, float fromFrequency, float toFrequency,
                                             float seconds, Waveform waveform = Waveform::Sine,
                                             float amplitude = 0.5f);
+    // A run of equal-length tones, each faded at both ends; a frequency of 0 is a rest.
+    static std::shared_ptr<AudioClip> Notes(std::string name, std::vector<float> frequencies,
+                                            float noteSeconds, Waveform waveform = Waveform::Sine,
+                                            float amplitude = 0.5f);
     static std::shared_ptr<AudioClip> Noise(std::string name, float seconds,
                                             NoiseColor color = NoiseColor::White, float amplitude = 0.3f,
                                             std::uint32_t seed = 1);

@@ -1,5 +1,7 @@
 #include "shell/content/SceneTable.h"
 
+#include "shell/content/HomeUi.h"
+
 #include "shell/datas/BuildConstants.h"
 
 #include "engine/core/GameObject.h"
@@ -8,7 +10,8 @@
 
 namespace shell {
 
-// The hub: for now its camera and sun; the home screen and the shared player's stage come with the hub.
+// The hub: its camera and sun, and the persistent interface with its counters and notices; the home
+// screen and the shared player's stage come with the hub.
 void BuildHomeScene(engine::Scene) {
     auto* cam = engine::GameObject::Create("Main Camera");
     cam->tag = std::string(BuildConstants::Tags::MainCamera);
@@ -19,6 +22,8 @@ void BuildHomeScene(engine::Scene) {
     auto* sun = engine::GameObject::Create("Directional Light");
     sun->transform()->SetRotation(engine::Euler(50, -30, 0));
     sun->AddComponent<engine::Light>(engine::LightType::Directional);
+
+    BuildHomeUi();
 }
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/content/ShellTemplates.h"
 
+#include "shell/content/HomeUi.h"
+
 #include "shell/Camera/FollowPlayer.h"
 #include "shell/datas/BuildConstants.h"
 #include "shell/manager/Pool.h"
@@ -23,6 +25,7 @@ void RegisterShellTemplates() {
         root.name = "FollowPlayer";
         root.AddComponent<FollowPlayer>();
     });
+    RegisterUiTemplates();
 }
 
 } // namespace shell

@@ -1,0 +1,221 @@
+#include "shell/content/HomeUi.h"
+
+#include "shell/manager/HubUi.h"
+#include "shell/manager/UIManager.h"
+#include "shell/ui/AdsBreakPanel.h"
+#include "shell/ui/BarPanel.h"
+#include "shell/ui/CommingSoonPanel.h"
+#include "shell/ui/CupPanel.h"
+#include "shell/ui/HomePanel.h"
+#include "shell/ui/IdleInterPanel.h"
+#include "shell/ui/InternetCheckPanel.h"
+#include "shell/ui/LeaderBoardPanel.h"
+#include "shell/ui/LoadingInGame.h"
+#include "shell/ui/LosePanel.h"
+#include "shell/ui/RatingPanel.h"
+#include "shell/ui/RevivePanel.h"
+#include "shell/ui/SettingPanel.h"
+#include "shell/ui/ShopPanel.h"
+#include "shell/ui/WinPanel.h"
+
+#include "framework/ui/UIBackground.h"
+#include "framework/ui/UIElement.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UIParticle.h"
+
+namespace shell {
+namespace {
+
+using engine::Vector2;
+using Style = HubUi::PanelStyle;
+
+constexpr Vector2 kCounterSize{360, 110};
+constexpr float kCounterMargin = 30;
+constexpr int kCounterFont = 56;
+
+engine::RectTransform* Rect(engine::Component* c) {
+    return c->gameObject()->GetComponent<engine::RectTransform>();
+}
+
+void Stretch(engine::Component* c) {
+    Rect(c)->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+// A hidden stand-in panel of class T at canvas/<name>.
+template <class T> T* StandIn(const char* name, engine::Transform* canvas, int order) {
+    return HubUi::MakePanel(name, canvas, Style{order, true, true})->AddComponent<T>();
+}
+
+engine::Text* CounterText(engine::Transform* parent) {
+    engine::Text* tx = engine::UIFactory::CreateText("txGold", parent, "0", kCounterFont);
+    tx->alignment = engine::TextAnchor::MiddleLeft;
+    tx->SetColor(engine::Color::white());
+    Rect(tx)->SetLayout({0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    return tx;
+}
+
+// A counter's panel: a dark plate in a top corner (x anchor 0 left, 1 right) under the counters' order.
+engine::GameObject* CounterPanel(const char* name, engine::Transform* canvas, float corner,
+                                 bool startHidden) {
+    engine::GameObject* go = HubUi::MakePanel(name, canvas, Style{UiOrder::kCounter, startHidden});
+    Rect(go->transform())
+        ->SetLayout({corner, 1}, {corner, 1}, {corner, 1},
+                    {corner == 0 ? kCounterMargin : -kCounterMargin, -kCounterMargin}, kCounterSize);
+    engine::Image* plate =
+        engine::UIFactory::CreateImage("bg", go->transform(), "UISprite", engine::Color::FromHex(0x1A2444CC));
+    plate->raycastTarget = false;
+    Stretch(plate);
+    return go;
+}
+
+template <class T> T* GoldCounter(const char* name, engine::Transform* canvas, bool startHidden) {
+    engine::GameObject* go = CounterPanel(name, canvas, 0, startHidden);
+    engine::Image* icon =
+        engine::UIFactory::CreateImage("icon", go->transform(), "Knob", engine::Color::FromHex(0xFFC53DFF));
+    icon->raycastTarget = false;
+    Rect(icon)->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {15, 0}, {80, 80});
+    engine::Text* tx = CounterText(go->transform());
+    Rect(tx)->SetLayout({0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    Rect(tx)->SetOffsetMin({110, 0});
+    auto* bar = go->AddComponent<T>();
+    bar->txGold = tx;
+    bar->icon = icon->transform();
+    return bar;
+}
+
+CupPanel* RankCounter(engine::Transform* canvas) {
+    engine::GameObject* go = CounterPanel("CupPanel", canvas, 1, false);
+    engine::Image* icon =
+        engine::UIFactory::CreateImage("icon", go->transform(), "Knob", engine::Color::FromHex(0x7FD1FFFF));
+    icon->raycastTarget = false;
+    Rect(icon)->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {15, 0}, {80, 80});
+    engine::Text* tx = CounterText(go->transform());
+    Rect(tx)->SetOffsetMin({110, 0});
+    auto* cup = go->AddComponent<CupPanel>();
+    cup->txGold = tx;
+    return cup;
+}
+
+engine::Button* NoticeButton(const char* name, engine::Transform* parent, const char* label, float y) {
+    engine::Button* b = engine::UIFactory::CreateButton(name, parent, label);
+    Rect(b)->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {420, 130});
+    return b;
+}
+
+// A centred notice card with a message.
+engine::Transform* NoticeCard(engine::GameObject* panel, const char* message) {
+    engine::Image* card = engine::UIFactory::CreateImage("card", panel->transform(), "UISprite",
+                                                         engine::Color::FromHex(0x2B3A67FF));
+    Rect(card)->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 620});
+    engine::Text* text = engine::UIFactory::CreateText("text", card->transform(), message, 60);
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->SetColor(engine::Color::white());
+    Rect(text)->SetLayout({0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -40});
+    return card->transform();
+}
+
+InternetCheckPanel* NoInternetNotice(engine::Transform* canvas) {
+    engine::GameObject* go =
+        HubUi::MakePanel("InternetCheckPanel", canvas, Style{UiOrder::kNoInternet, true, true});
+    engine::Transform* card = NoticeCard(go, "No internet connection");
+    engine::Image* icon =
+        engine::UIFactory::CreateImage("icon", card, "Knob", engine::Color::FromHex(0xE05555FF));
+    icon->raycastTarget = false;
+    Rect(icon)->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {140, 140});
+    engine::Button* retry = NoticeButton("OnClickRetry", card, "Retry", -170);
+    auto* panel = go->AddComponent<InternetCheckPanel>();
+    panel->icon = icon->transform();
+    retry->onClick.AddListener(panel, [panel] { panel->OnClickRetry(); });
+    return panel;
+}
+
+CommingSoonPanel* ComingSoonNotice(engine::Transform* canvas) {
+    engine::GameObject* go =
+        HubUi::MakePanel("CommingSoonPanel", canvas, Style{UiOrder::kScreen, true, true});
+    engine::Transform* card = NoticeCard(go, "Coming soon");
+    engine::Button* ok = NoticeButton("OnHide", card, "OK", -170);
+    auto* panel = go->AddComponent<CommingSoonPanel>();
+    ok->onClick.AddListener(panel, [panel] { panel->OnHide(); });
+    return panel;
+}
+
+// A fly-in's icons, drawn over everything but the loading overlay; hidden until the fly-ins land.
+engine::UIParticle* FlyIn(const char* name, engine::Transform* canvas) {
+    engine::GameObject* go = HubUi::MakePanel(name, canvas, Style{UiOrder::kFlyIn, true});
+    engine::GameObject* icons = engine::UIFactory::CreateObject("icons", go->transform());
+    auto* particle = icons->AddComponent<engine::UIParticle>();
+    particle->raycastTarget = false;
+    return particle;
+}
+
+void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
+    ui.RatingPanel = StandIn<RatingPanel>("RatingPanel", canvas, UiOrder::kPrompt);
+    ui.IdleInterPanel = StandIn<IdleInterPanel>("IdleInterPanel", canvas, UiOrder::kPrompt);
+    ui.HomePanel = StandIn<HomePanel>("HomePanel", canvas, UiOrder::kHub);
+    ui.BarPanel = GoldCounter<BarPanel>("BarPanel", canvas, false);
+    ui.BarRezuvHavenPanel = GoldCounter<BarPanelCrarfHaven>("BarRezuvHavenPanel", canvas, true);
+    ui.WinPanel = StandIn<WinPanel>("WinPanel", canvas, UiOrder::kEndPanel);
+    ui.LosePanel = StandIn<LosePanel>("LosePanel", canvas, UiOrder::kEndPanel);
+    ui.RevivePanel = StandIn<RevivePanel>("RevivePanel", canvas, UiOrder::kEndPanel);
+    ui.LeaderBoardPanel = StandIn<LeaderBoardPanel>("LeaderBoardPanel", canvas, UiOrder::kScreen);
+    ui.AdsBreakPanel = StandIn<AdsBreakPanel>("AdsBreakPanel", canvas, UiOrder::kPrompt);
+    ui.ShopPanel = StandIn<ShopPanel>("ShopPanel", canvas, UiOrder::kScreen);
+    ui.SettingPanel = StandIn<SettingPanel>("SettingPanel", canvas, UiOrder::kScreen);
+    ui.LoadingInGame = StandIn<LoadingInGame>("LoadingInGame", canvas, UiOrder::kLoading);
+    ui.CommingSoonPanel = ComingSoonNotice(canvas);
+    ui.flyInCoinAttaction = FlyIn("flyInCoinAttaction", canvas);
+    ui.flyInCoinAttaction_haven = FlyIn("flyInCoinAttaction_haven", canvas);
+    ui.flyInCupAttactionn = FlyIn("flyInCupAttactionn", canvas);
+    RankCounter(canvas);
+    NoInternetNotice(canvas);
+}
+
+} // namespace
+
+void RegisterUiTemplates() {
+    engine::Templates::Register(kUiBackgroundTemplate, [](engine::GameObject& root) {
+        root.name = "UIBackground";
+        root.AddComponent<engine::RectTransform>();
+        auto* canvas = root.AddComponent<engine::Canvas>();
+        canvas->SetOverrideSorting(true);
+        root.AddComponent<engine::CanvasScaler>();
+        root.AddComponent<engine::GraphicRaycaster>();
+        // Blocks taps to what lies below the panel it dims.
+        root.AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.7f));
+        auto* element = root.AddComponent<framework::UIElement>();
+        element->inAnimations.fade.enabled = true;
+        element->outAnimations.fade.enabled = true;
+        root.AddComponent<framework::UIBackground>();
+    });
+}
+
+UIManager* BuildHomeUi() {
+    if (UIManager::Instance()) return nullptr;
+    engine::GameObject* root = engine::GameObject::Create("UI");
+    root->SetActive(false); // the manager wakes once its background and panels are there
+    auto* ui = root->AddComponent<UIManager>();
+    ui->backgroundTemplate = kUiBackgroundTemplate;
+    engine::GameObject* bg = engine::Instantiate(kUiBackgroundTemplate, root->transform());
+    ui->background = bg->GetComponent<framework::UIBackground>();
+
+    engine::Canvas* canvas = engine::UIFactory::CreateCanvas("Canvas", 0);
+    canvas->transform()->SetParent(root->transform(), false);
+    engine::UIFactory::EnsureEventSystem();
+
+    BuildShellPanels(*ui, canvas->transform());
+    HubUi::RunBuilders(*ui, canvas->transform());
+    root->SetActive(true);
+    return ui;
+}
+
+} // namespace shell
