@@ -1,5 +1,7 @@
 #include "shell/content/HomeUi.h"
 
+#include "shell/content/ControlsUi.h"
+
 #include "shell/manager/HubUi.h"
 #include "shell/manager/UIManager.h"
 #include "shell/ui/AdsBreakPanel.h"
@@ -178,6 +180,7 @@ void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
     ui.flyInCupAttactionn = FlyIn("flyInCupAttactionn", canvas);
     RankCounter(canvas);
     NoInternetNotice(canvas);
+    BuildControls(ui, canvas);
 }
 
 } // namespace

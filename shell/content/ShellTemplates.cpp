@@ -1,8 +1,7 @@
 #include "shell/content/ShellTemplates.h"
 
 #include "shell/content/HomeUi.h"
-
-#include "shell/Camera/FollowPlayer.h"
+#include "shell/content/RigTemplate.h"
 #include "shell/datas/BuildConstants.h"
 #include "shell/manager/Pool.h"
 #include "shell/player/Player.h"
@@ -21,10 +20,7 @@ void RegisterShellTemplates() {
         root.AddComponent<PlayerAnimator>();
         root.AddComponent<Fennick_reskin::Player>();
     });
-    engine::Templates::Register(pool.followPlayer, [](engine::GameObject& root) {
-        root.name = "FollowPlayer";
-        root.AddComponent<FollowPlayer>();
-    });
+    RegisterRigTemplate();
     RegisterUiTemplates();
 }
 
