@@ -1,5 +1,6 @@
 #include "app/GameReaders.h"
 
+#include "shell/manager/AudioManager.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 
@@ -7,6 +8,9 @@
 #include "framework/ads/AdRequestLog.h"
 #include "framework/ui/UIPanel.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 
 namespace app {
@@ -56,6 +60,21 @@ std::int64_t Cups() {
     return manager && manager->PlayerProfile ? manager->PlayerProfile->CupPoint : 0;
 }
 
+// The two sources' volumes, the music's clip (named by its music) and the effects group's level.
+engine::testing::AudioReadout Audio() {
+    engine::testing::AudioReadout out;
+    const auto audio = shell::AudioManager::Instance();
+    if (!audio) return out;
+    if (const engine::AudioSource* music = audio->musicSource.get()) {
+        if (music->clip()) out.musicClip = music->clip()->name();
+        out.musicVolume = music->volume();
+    }
+    if (const engine::AudioSource* sfx = audio->sfxSource.get()) out.effectsVolume = sfx->volume();
+    if (float db = 0; audio->soundMixer && audio->soundMixer->GetFloat(shell::AudioManager::kSfxSound, db))
+        out.sfxSound = db;
+    return out;
+}
+
 } // namespace
 
 engine::testing::GameProbe MakeGameProbe() {
@@ -65,7 +84,9 @@ engine::testing::GameProbe MakeGameProbe() {
     probe.cups = Cups;
     probe.adRequests = AdRequests;
     probe.visiblePanels = VisiblePanels;
+    probe.audio = Audio;
     probe.secrets = Secrets;
+    probe.game = GameState;
     return probe;
 }
 

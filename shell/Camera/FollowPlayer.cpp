@@ -7,7 +7,6 @@
 #include "shell/manager/UIManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -26,8 +25,14 @@ float Signed(float degrees) {
     return degrees > 180.f ? degrees - 360.f : degrees;
 }
 
+Fennick_reskin::Player* SharedPlayer() {
+    const auto controller = GameController::Instance();
+    return controller ? controller->player.get() : nullptr;
+}
+
 bool BazookaInHand() {
-    return false;
+    const Fennick_reskin::Player* player = SharedPlayer();
+    return player && player->WeaponType == WeaponType::BazookaFruit;
 }
 
 } // namespace
@@ -151,8 +156,8 @@ void FollowPlayer::ResetP1() {
 }
 
 void FollowPlayer::ShowWinCamera(bool shown) {
-    engine::Debug::Log(shown ? "FollowPlayer.OnWin: the player has no win camera yet"
-                             : "FollowPlayer.ResetCam: the player has no win camera yet");
+    const Fennick_reskin::Player* player = SharedPlayer();
+    if (player && player->virtuarCamWin) player->virtuarCamWin->SetActive(shown);
 }
 
 float FollowPlayer::Pitch() const {

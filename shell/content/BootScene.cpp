@@ -1,5 +1,7 @@
 #include "shell/content/SceneTable.h"
 
+#include "shell/content/ShellAudio.h"
+
 #include "shell/manager/AttributionSDK.h"
 #include "shell/manager/AudioManager.h"
 #include "shell/manager/GameController.h"
@@ -76,7 +78,7 @@ void BuildBootScene(engine::Scene) {
     engine::Instantiate(framework::NotificationManager::kTemplateName);
     Manager<GameManager>("GameManager");
     Manager<GameController>("GameController");
-    Manager<AudioManager>("AudioManager");
+    BuildAudioManager(AudioData::Load());
     // The second attribution service's key is a secret of the release build; the simulated service takes any.
     Manager<AttributionSDK>("AttributionSDK")->AppKey = "ninefold-attribution";
     BuildLoadingScreen();

@@ -1,10 +1,9 @@
 #include "shell/content/ShellTemplates.h"
 
 #include "shell/content/HomeUi.h"
+#include "shell/content/PlayerTemplate.h"
 #include "shell/content/RigTemplate.h"
-#include "shell/datas/BuildConstants.h"
 #include "shell/manager/Pool.h"
-#include "shell/player/Player.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -13,13 +12,9 @@ namespace shell {
 
 void RegisterShellTemplates() {
     const Fennick_reskin::Pool pool;
-    engine::Templates::Register(pool.player, [](engine::GameObject& root) {
-        root.name = "Player";
-        root.tag = std::string(BuildConstants::Tags::Player);
-        root.layer = BuildConstants::Layers::Player;
-        root.AddComponent<PlayerAnimator>();
-        root.AddComponent<Fennick_reskin::Player>();
-    });
+    engine::Templates::Register(pool.player, [](engine::GameObject& root) { BuildPlayer(root, false); });
+    engine::Templates::Register(kPlayerPreviewTemplate,
+                                [](engine::GameObject& root) { BuildPlayer(root, true); });
     RegisterRigTemplate();
     RegisterUiTemplates();
 }

@@ -1,14 +1,19 @@
 #include "tests/shell/ShellTestWorld.h"
 
 #include "shell/Camera/FollowPlayer.h"
+#include "shell/content/ShellAudio.h"
 #include "shell/content/ShellInstall.h"
 #include "shell/manager/AudioManager.h"
 #include "shell/manager/GameBase.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
+#include "shell/player/Player.h"
+#include "shell/player/PlayerAnimator.h"
 
 #include "framework/tracking/TrackingManager.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Templates.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSettings.h"
@@ -67,7 +72,7 @@ protected:
         engine::Instantiate(framework::TrackingManager::kTemplateName);
         manager = shelltest::MakeGameManager();
         controller = engine::GameObject::Create("GameController")->AddComponent<GameController>();
-        audio = engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+        audio = BuildAudioManager(AudioData::Load());
         h.Step();
     }
 
@@ -96,25 +101,30 @@ TEST_F(GameBaseTest, StepsRunInOrderAndDoTheBaseWork) {
     EXPECT_TRUE(controller->player);
     EXPECT_TRUE(FollowPlayer::Instance());
     EXPECT_TRUE(h.Logged("set Skybox"));
-    ASSERT_TRUE(audio->playingMusic);
-    EXPECT_EQ(audio->playingMusic->music, MusicType::Skarrow);
-    EXPECT_FLOAT_EQ(audio->playingMusic->volume, 0.5f);
-    EXPECT_TRUE(audio->playingMusic->loop);
+    ASSERT_TRUE(audio->musicSource->clip());
+    EXPECT_EQ(audio->musicSource->clip()->name(), "Skarrow");
+    EXPECT_FLOAT_EQ(audio->musicSource->volume(), 0.5f);
+    EXPECT_TRUE(audio->musicSource->loop());
+    EXPECT_TRUE(audio->musicSource->isPlaying());
 
+    engine::GameObject* winCam = controller->player->virtuarCamWin.get();
+    ASSERT_TRUE(winCam);
+    winCam->SetActive(true);
     h.Step(2);
+    EXPECT_FALSE(winCam->activeSelf()) << "LoadGame resets the camera";
     c->EndGame(true);
     EXPECT_EQ(g_steps, (std::vector<std::string>{"Init", "SetInfo", "LoadGame", "StartGame", "EndGame"}));
-    EXPECT_TRUE(h.Logged("FollowPlayer.ResetCam"));
     const auto plays = PlayLevels();
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].Param("game"), "Skarrow");
     EXPECT_EQ(plays[0].Param("level"), "6");
     // A win: the player's win pose and the win camera.
-    EXPECT_TRUE(h.Logged("PlayerAnimator.OnWin"));
-    EXPECT_TRUE(h.Logged("FollowPlayer.OnWin"));
-    h.ClearLogs();
+    ASSERT_TRUE(controller->player->playerAnimator->Animator());
+    EXPECT_TRUE(controller->player->playerAnimator->Animator()->GetBool("win"));
+    EXPECT_TRUE(winCam->activeSelf());
+    winCam->SetActive(false);
     c->EndGame(false);
-    EXPECT_FALSE(h.Logged("OnWin"));
+    EXPECT_FALSE(winCam->activeSelf());
 }
 
 // The level reported is that of the mode the controller's GameController names; modes without a level
@@ -132,17 +142,18 @@ TEST_F(GameBaseTest, LevelAndMusicPerMode) {
                           {GameType::RozaRoviZiZav, "0", MusicType::BikeMaster, 0.5f},
                           {GameType::HideAndSeek, "0", std::nullopt, 0}};
     for (const Case& k : cases) {
-        audio->playingMusic.reset();
+        audio->musicSource->SetClip(nullptr);
         analytics.records.clear();
         TestController* c = OpenMode(k.type);
         c->LoadGame();
         ASSERT_EQ(PlayLevels().size(), 1u) << EnumName(k.type);
         EXPECT_EQ(PlayLevels()[0].Param("game"), EnumName(k.type));
         EXPECT_EQ(PlayLevels()[0].Param("level"), k.level) << EnumName(k.type);
-        EXPECT_EQ(audio->playingMusic.has_value(), k.music.has_value()) << EnumName(k.type);
-        if (k.music) {
-            EXPECT_EQ(audio->playingMusic->music, *k.music);
-            EXPECT_FLOAT_EQ(audio->playingMusic->volume, k.volume);
+        const engine::AudioSource& music = *audio->musicSource;
+        EXPECT_EQ(music.clip() != nullptr, k.music.has_value()) << EnumName(k.type);
+        if (k.music && music.clip()) {
+            EXPECT_EQ(music.clip()->name(), EnumName(*k.music));
+            EXPECT_FLOAT_EQ(music.volume(), k.volume);
         }
         engine::Object::DestroyImmediate(c->gameObject());
     }
