@@ -8,12 +8,14 @@ namespace shell {
 
 class UIManager;
 
-// The hub's steering controls under the persistent canvas: UI/Canvas/touchField over the whole screen,
-// below everything else in hit order.
+// The hub's steering controls under the persistent canvas: UI/Canvas/floatingJoystick over the lower-left
+// quarter and UI/Canvas/touchField over the whole screen, below everything else in hit order.
 void BuildControls(UIManager& ui, engine::Transform* canvas);
 
+class FloatingJoystick;
 class TouchField;
-// canvas/touchField alone (tests build it without the registry).
+// Each control alone (tests build them without the registry).
+FloatingJoystick* BuildFloatingJoystick(engine::Transform* canvas);
 TouchField* BuildTouchField(engine::Transform* canvas);
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 #include "shell/manager/ModeLinks.h"
+#include "shell/manager/UIManager.h"
 #include "shell/player/Damageable.h"
 #include "shell/player/PlayerAnimator.h"
 #include "shell/player/PlayerBooster.h"
@@ -15,7 +16,7 @@
 #include "shell/player/PlayerMove.h"
 #include "shell/player/PlayerOutFit.h"
 #include "shell/player/PlayerSfx.h"
-#include "shell/ui/Joystick.h"
+#include "shell/ui/FloatingJoystick.h"
 
 #include "framework/tracking/TrackingManager.h"
 
@@ -68,6 +69,8 @@ void Player::FindParts() {
 }
 
 void Player::Start() {
+    if (!Joystick)
+        if (const auto ui = UIManager::Instance()) Joystick = ui->floatingJoystick;
     SetInfo();
 }
 
