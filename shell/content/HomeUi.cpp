@@ -11,6 +11,7 @@
 #include "shell/ui/HomePanel.h"
 #include "shell/ui/IdleInterPanel.h"
 #include "shell/ui/InternetCheckPanel.h"
+#include "shell/ui/LeaderBoardManager.h"
 #include "shell/ui/LeaderBoardPanel.h"
 #include "shell/ui/LoadingInGame.h"
 #include "shell/ui/LosePanel.h"
@@ -170,6 +171,9 @@ void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
     ui.LosePanel = StandIn<LosePanel>("LosePanel", canvas, UiOrder::kEndPanel);
     ui.RevivePanel = StandIn<RevivePanel>("RevivePanel", canvas, UiOrder::kEndPanel);
     ui.LeaderBoardPanel = StandIn<LeaderBoardPanel>("LeaderBoardPanel", canvas, UiOrder::kScreen);
+    // The real board behind the stand-in view; its view fields stay empty until the view exists.
+    ui.LeaderBoardPanel->leaderboardManager =
+        ui.LeaderBoardPanel->gameObject()->AddComponent<LeaderBoardManager>();
     ui.AdsBreakPanel = StandIn<AdsBreakPanel>("AdsBreakPanel", canvas, UiOrder::kPrompt);
     ui.ShopPanel = StandIn<ShopPanel>("ShopPanel", canvas, UiOrder::kScreen);
     ui.SettingPanel = StandIn<SettingPanel>("SettingPanel", canvas, UiOrder::kScreen);
