@@ -7,6 +7,8 @@
 #include "shell/player/PlayerBooster.h"
 
 #include "engine/core/GameObject.h"
+#include "shell/ui/StandIn.h"
+
 #include "engine/core/Log.h"
 
 namespace shell::Fennick_reskin {
@@ -56,11 +58,11 @@ void AnimationEvent::Awake() {
 }
 
 void AnimationEvent::StartAttack() {
-    if (_playerWeapon) engine::Debug::Log("PlayerWeapons.StartAtk");
+    if (_playerWeapon) StandInCall("PlayerWeapons.StartAtk");
 }
 
 void AnimationEvent::EndAttack() {
-    if (_playerWeapon) engine::Debug::Log("PlayerWeapons.EndAtk");
+    if (_playerWeapon) StandInCall("PlayerWeapons.EndAtk");
 }
 
 void AnimationEvent::StartShootBasketball() {

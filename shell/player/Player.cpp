@@ -17,6 +17,8 @@
 #include "shell/player/PlayerOutFit.h"
 #include "shell/player/PlayerSfx.h"
 #include "shell/ui/FloatingJoystick.h"
+#include "shell/ui/LosePanel.h"
+#include "shell/ui/StandIn.h"
 
 #include "framework/tracking/TrackingManager.h"
 
@@ -38,6 +40,11 @@ GameType RunningMode() {
     return controller ? controller->GameType : GameType::None;
 }
 
+void FillJoystick(engine::Ref<Joystick>& joystick) {
+    if (joystick) return;
+    if (const auto ui = UIManager::Instance()) joystick = ui->floatingJoystick.get();
+}
+
 template <class T> void Fill(engine::Ref<T>& part, const engine::Component* self) {
     if (!part) part = self->GetComponent<T>();
 }
@@ -57,6 +64,7 @@ void Player::Awake() {
 }
 
 void Player::FindParts() {
+    FillJoystick(Joystick);
     Fill(playerMove, this);
     Fill(rb, this);
     Fill(playerHealth, this);
@@ -69,8 +77,6 @@ void Player::FindParts() {
 }
 
 void Player::Start() {
-    if (!Joystick)
-        if (const auto ui = UIManager::Instance()) Joystick = ui->floatingJoystick;
     SetInfo();
 }
 
@@ -100,6 +106,7 @@ void Player::SetInfo() {
     }
 
     if (const auto rig = FollowPlayer::Instance()) rig->SetTarget(pointLookAt.get());
+    FillJoystick(Joystick);
     if (playerDamageable) playerDamageable->playerController = this;
 }
 
@@ -115,20 +122,20 @@ void Player::Die(PopupType popupType) {
     isDie = true;
     SetUseJoystick(false);
     if (playerAnimator) playerAnimator->Die();
-    PlayPlayerSfx("SfxDie");
+    PlayPlayerSfx(SoundName::SfxDie);
     OpenPopup(popupType);
 }
 
 void Player::OpenPopup(PopupType popupType) {
     switch (popupType) {
     case PopupType::Revive:
-        engine::Debug::Log("ReviveUi.SetInfo");
+        StandInCall("ReviveUi.SetInfo");
         return;
     case PopupType::Skip:
-        engine::Debug::Log("CheckPointSkipUi.SetInfo");
+        StandInCall("CheckPointSkipUi.SetInfo");
         return;
     case PopupType::NoSkip:
-        engine::Debug::Log("CanNotSkipPanel shown");
+        StandInCall("CanNotSkipPanel.Show");
         return;
     case PopupType::Lose: {
         // At the prison's checkpoint 18 its own lose popup is the only one.
@@ -150,7 +157,8 @@ void Player::OpenPopup(PopupType popupType) {
 
 engine::IEnumerator Player::OpenLosePanelLater() {
     co_await engine::WaitForSeconds(3);
-    engine::Debug::Log("LosePanel.SetInfo ColorRun");
+    if (const auto ui = UIManager::Instance(); ui && ui->LosePanel)
+        ui->LosePanel->SetInfo(GameType::ColorRun);
     SetUseJoystick(true);
 }
 
@@ -159,7 +167,7 @@ void Player::Die() {
     isCannotMove = false;
     isDie = true;
     if (playerAnimator) playerAnimator->Die();
-    PlayPlayerSfx("SfxDie");
+    PlayPlayerSfx(SoundName::SfxDie);
 }
 
 void Player::Revive() {
@@ -176,7 +184,7 @@ void Player::Attack() {
     if (isDie || isAttack) return;
     isAttack = true;
     if (playerAnimator) playerAnimator->Attack();
-    PlayPlayerSfx("SfxAttack");
+    PlayPlayerSfx(SoundName::SfxAttack);
     enemyTarget = FindEnemyTarget();
     if (enemyTarget) {
         if (TWIDamageable* receiver = enemyTarget->GetDamageable()) receiver->TakeDamage(1, nullptr, false);
@@ -234,7 +242,7 @@ void Player::OpenBoxLaundryRoom(engine::GameObject* box) {
     ModeLinks::Prison().DoOpenBox(box, [self](bool isPickAxe) {
         if (!self) return;
         if (isPickAxe) {
-            engine::Debug::Log("PlayerWeapons.ChangeWeapon Pickaxe");
+            StandInCall("PlayerWeapons.ChangeWeapon(Pickaxe)");
             return;
         }
         const bool canBeHurt =
@@ -247,7 +255,7 @@ void Player::ResetBazooKa() {
     ModeLinks::Prison().ChangeBullet(0);
     const auto manager = GameManager::Instance();
     if (manager && manager->PlayerProfile && manager->PlayerProfile->RezuvPrisonProfile.checkPoint == 23)
-        engine::Debug::Log("PlayerWeapons.ChangeWeapon None");
+        StandInCall("PlayerWeapons.ChangeWeapon(None)");
 }
 
 void Player::ShowNamePlayer() {

@@ -3,6 +3,7 @@
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 #include "shell/manager/ModeLinks.h"
+#include "shell/manager/UIManager.h"
 #include "shell/player/Damageable.h"
 #include "shell/player/Player.h"
 #include "shell/player/PlayerAnimator.h"
@@ -223,7 +224,8 @@ void PlayerBooster::RemoveAllBooster() {
     Show(EffectSpeedUp, false);
     Show(ScaleUpEffect, false);
     ChangeSkeleton();
-    engine::Debug::Log("UIManager.ResetAllBooster");
+    // Each listed button raises its "off" event: the off rules restore speed and the mode's tuning.
+    if (const auto ui = UIManager::Instance()) ui->ResetAllBooster();
 }
 
 void PlayerBooster::UseBooster(BoosterType t, float duration) {

@@ -172,7 +172,7 @@ void PlayerMove::Jump() {
     engine::Tweens::DelayedCall(0.1f, [this] { isCheckGround = true; }).SetLink(this);
     if (player->playerAnimator) player->playerAnimator->JumpTrigger();
     Launch(2);
-    PlayPlayerSfx("SfxJump");
+    PlayPlayerSfx(SoundName::SfxJump);
 }
 
 void PlayerMove::Launch(float factor) {

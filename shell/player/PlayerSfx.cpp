@@ -1,15 +1,16 @@
 #include "shell/player/PlayerSfx.h"
 
-#include "engine/core/Log.h"
+#include "shell/manager/AudioManager.h"
 
 namespace shell::Fennick_reskin {
 
-void PlayPlayerSfx(std::string_view soundName) {
-    engine::Debug::Log("PlaySfx {0}", soundName);
+void PlayPlayerSfx(SoundName soundName) {
+    if (const auto audio = AudioManager::Instance()) audio->PlaySfx(soundName);
 }
 
 bool PlayerSfxOn() {
-    return true;
+    const auto audio = AudioManager::Instance();
+    return audio && audio->IsSfxOn();
 }
 
 } // namespace shell::Fennick_reskin

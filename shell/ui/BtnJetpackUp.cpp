@@ -15,7 +15,7 @@ Fennick_reskin::PlayerJetpack* Jetpack() {
 } // namespace
 
 void BtnJetpackUp::OnPointerDown(engine::PointerEventData& /*eventData*/) {
-    Fennick_reskin::PlayPlayerSfx("SfxClickButton");
+    Fennick_reskin::PlayPlayerSfx(SoundName::SfxClickButton);
     if (auto* jetpack = Jetpack()) jetpack->OnMoveUpHoldStart();
 }
 
@@ -24,7 +24,7 @@ void BtnJetpackUp::OnPointerUp(engine::PointerEventData& /*eventData*/) {
 }
 
 void BtnJetpackDown::OnPointerDown(engine::PointerEventData& /*eventData*/) {
-    Fennick_reskin::PlayPlayerSfx("SfxClickButton");
+    Fennick_reskin::PlayPlayerSfx(SoundName::SfxClickButton);
     if (auto* jetpack = Jetpack()) jetpack->OnMoveDownHoldStart();
 }
 

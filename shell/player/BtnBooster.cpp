@@ -1,4 +1,4 @@
-#include "shell/ui/BtnBooster.h"
+#include "shell/player/BtnBooster.h"
 
 #include "shell/datas/TrackingEvent.h"
 #include "shell/datas/TrackingParamater.h"
@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-namespace shell {
+namespace shell::Fennick_reskin {
 namespace {
 
 GameType RunningMode() {
@@ -26,11 +26,15 @@ GameType RunningMode() {
 }
 
 void Raise(Fennick_reskin::BoosterType type, bool use) {
-    Fennick_reskin::BoosterEvent e(type, use);
+    BoosterEvent e(type, use);
     framework::EventManager::Instance().Raise(e);
 }
 
 } // namespace
+
+TimeCD* BtnBooster::TimeCountDown() const {
+    return timeCountDown.get();
+}
 
 void BtnBooster::Awake() {
     if (timeCountDown) timeCountDown->completed.AddListener(this, [this] { OnCompleted(); });
@@ -45,7 +49,7 @@ void BtnBooster::OnDisable() {
 }
 
 void BtnBooster::OnUse() {
-    Fennick_reskin::PlayPlayerSfx("SfxClickButton");
+    PlayPlayerSfx(SoundName::SfxClickButton);
     CheckBooster();
 }
 
@@ -109,4 +113,4 @@ void BtnBooster::RepleaceRevive() {
                                            TrackingParamater::LEVEL, std::to_string(checkPoint));
 }
 
-} // namespace shell
+} // namespace shell::Fennick_reskin
