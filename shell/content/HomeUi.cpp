@@ -1,5 +1,6 @@
 #include "shell/content/HomeUi.h"
 
+#include "shell/content/ControlsUi.h"
 #include "shell/content/HubScreens.h"
 #include "shell/manager/HubUi.h"
 #include "shell/manager/UIManager.h"
@@ -180,6 +181,7 @@ void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
     ui.flyInCupAttactionn = FlyIn("flyInCupAttactionn", canvas);
     RankCounter(canvas);
     NoInternetNotice(canvas);
+    BuildControls(ui, canvas);
 }
 
 } // namespace
