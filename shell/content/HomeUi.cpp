@@ -10,8 +10,6 @@
 #include "shell/ui/CupPanel.h"
 #include "shell/ui/IdleInterPanel.h"
 #include "shell/ui/InternetCheckPanel.h"
-#include "shell/ui/LeaderBoardManager.h"
-#include "shell/ui/LeaderBoardPanel.h"
 #include "shell/ui/LosePanel.h"
 #include "shell/ui/RatingPanel.h"
 #include "shell/ui/RevivePanel.h"
@@ -167,10 +165,7 @@ void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
     ui.WinPanel = StandIn<WinPanel>("WinPanel", canvas, UiOrder::kEndPanel);
     ui.LosePanel = StandIn<LosePanel>("LosePanel", canvas, UiOrder::kEndPanel);
     ui.RevivePanel = StandIn<RevivePanel>("RevivePanel", canvas, UiOrder::kEndPanel);
-    ui.LeaderBoardPanel = StandIn<LeaderBoardPanel>("LeaderBoardPanel", canvas, UiOrder::kScreen);
-    // The real board behind the stand-in view; its view fields stay empty until the view exists.
-    ui.LeaderBoardPanel->leaderboardManager =
-        ui.LeaderBoardPanel->gameObject()->AddComponent<LeaderBoardManager>();
+    BuildLeaderBoardPanel(ui, canvas);
     ui.AdsBreakPanel = StandIn<AdsBreakPanel>("AdsBreakPanel", canvas, UiOrder::kPrompt);
     ui.ShopPanel = StandIn<ShopPanel>("ShopPanel", canvas, UiOrder::kScreen);
     BuildSettingPanel(ui, canvas);
@@ -187,6 +182,7 @@ void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
 } // namespace
 
 void RegisterUiTemplates() {
+    RegisterLeaderBoardTemplates();
     engine::Templates::Register(kUiBackgroundTemplate, [](engine::GameObject& root) {
         root.name = "UIBackground";
         root.AddComponent<engine::RectTransform>();
