@@ -1,6 +1,7 @@
 #include "shell/content/HubScreens.h"
 
 #include "shell/content/UiBuild.h"
+#include "shell/manager/GameManager.h"
 #include "shell/manager/HubUi.h"
 #include "shell/manager/UIManager.h"
 #include "shell/ui/LeaderBoardItem.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -121,6 +123,20 @@ ListView List(engine::Transform* root, Vector2 size, Vector2 offset) {
     return {scroll, rect, grid};
 }
 
+// Each flag of the flag asset as a small painted banner of its own colours, once per run.
+void PaintFlags() {
+    const auto gm = GameManager::Instance();
+    if (!gm) return;
+    for (const auto& [country, flag] : gm->FlagDataCollection.FlagDictionary) {
+        if (flag.empty() || engine::SpriteRegistry::Find(flag)) continue;
+        const std::size_t h = std::hash<std::string>{}(flag);
+        const auto channel = [h](int shift) { return static_cast<float>((h >> shift) & 0xFF) / 255.f; };
+        engine::SpriteRegistry::Icon(flag, engine::IconShape::RoundedRect,
+                                     Color(channel(0), channel(8), channel(16), 1),
+                                     Color(channel(24), channel(32), channel(40), 1), 32);
+    }
+}
+
 } // namespace
 
 void RegisterLeaderBoardTemplates() {
@@ -132,6 +148,7 @@ void BuildLeaderBoardPanel(UIManager& ui, engine::Transform* canvas) {
         HubUi::MakePanel("LeaderBoardPanel", canvas, HubUi::PanelStyle{UiOrder::kScreen, true, false});
     auto* panel = go->AddComponent<LeaderBoardPanel>();
     panel->itemTemplate = kLeaderBoardItemTemplate;
+    PaintFlags();
 
     engine::GameObject* compact = engine::UIFactory::CreateObject("leaderboardPanel1", go->transform());
     Place(compact->transform(), {0.5f, 0.5f}, layout::kCompactOffset, layout::kCompactSize);
