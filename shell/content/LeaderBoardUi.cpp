@@ -25,6 +25,7 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
+using uibuild::Decor;
 using uibuild::Place;
 using uibuild::Rect;
 using uibuild::Stretch;
@@ -42,12 +43,6 @@ constexpr Vector2 kFullListSize{900, 1260};
 constexpr Vector2 kFullListOffset{0, -70};
 constexpr Vector2 kCloseOffset{420, 690};
 } // namespace layout
-
-engine::Image* Decor(const char* name, engine::Transform* parent, std::string_view sprite, Color color) {
-    engine::Image* image = engine::UIFactory::CreateImage(name, parent, sprite, color);
-    image->raycastTarget = false;
-    return image;
-}
 
 engine::Text* RowText(const char* name, engine::Transform* parent, int size, engine::TextAnchor alignment) {
     engine::Text* tx = engine::UIFactory::CreateText(name, parent, "", size);

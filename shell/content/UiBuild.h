@@ -1,7 +1,11 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+
+#include <string_view>
 
 namespace shell::uibuild {
 
@@ -18,6 +22,14 @@ inline void Stretch(engine::Component* c) {
 inline void Place(engine::Component* c, engine::Vector2 anchor, engine::Vector2 offset,
                   engine::Vector2 size) {
     Rect(c)->SetLayout(anchor, anchor, anchor, offset, size);
+}
+
+// An image that only decorates: it takes no touches.
+inline engine::Image* Decor(const char* name, engine::Transform* parent, std::string_view sprite,
+                            engine::Color color) {
+    engine::Image* image = engine::UIFactory::CreateImage(name, parent, sprite, color);
+    image->raycastTarget = false;
+    return image;
 }
 
 } // namespace shell::uibuild
