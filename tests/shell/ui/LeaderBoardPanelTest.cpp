@@ -116,6 +116,20 @@ TEST_F(LeaderBoardPanelTest, AClimbFrom900To770ScrollsTheCompactListToTheNewRank
                     ->activeSelf());
 }
 
+// With neither list showing nothing would clear the flag, and every later climb would be ignored.
+TEST_F(LeaderBoardPanelTest, AClimbWithNoListShowingLeavesTheNextClimbFree) {
+    panel->leaderboardPanel1->SetActive(false);
+    panel->leaderboardPanel2->SetActive(false);
+    panel->AnimatePlayerRankChange(1000, 900);
+    EXPECT_FALSE(panel->isAnimatingRankChange);
+    panel->leaderboardPanel1->SetActive(true);
+    panel->leaderboardManager->AddPlayerCups(15);
+    panel->HideBG();
+    h.StepSeconds(1);
+    panel->leaderboardManager->AddPlayerCups(15);
+    EXPECT_TRUE(panel->isAnimatingRankChange);
+}
+
 // The refill brings the shop's cups onto the board before the sync, so the sync finds nothing to add.
 TEST_F(LeaderBoardPanelTest, CupsTheBoardHasNotSeenAreBookedOnceByEitherView) {
     panel->leaderboardManager->AddPlayerCups(15);
