@@ -16,6 +16,7 @@
 #include "shell/player/PlayerMove.h"
 #include "shell/player/PlayerOutFit.h"
 #include "shell/player/PlayerSfx.h"
+#include "shell/player/PlayerWeapons.h"
 #include "shell/ui/FloatingJoystick.h"
 #include "shell/ui/LosePanel.h"
 #include "shell/ui/StandIn.h"
@@ -74,6 +75,7 @@ void Player::FindParts() {
     Fill(playerAnimator, this);
     Fill(Damageable, this);
     Fill(plyaerOutFit, this);
+    Fill(playerWeapons, this);
 }
 
 void Player::Start() {
@@ -96,7 +98,12 @@ void Player::SetInfo() {
     if (playerBooster) playerBooster->SetInfo();
     ModeLinks::RezuvHaven().PlayerWingSetInfo();
     ResetBazooKa();
-    // The weapons part (saved weapon in the prison course, all hidden elsewhere) comes with the weapons.
+    if (playerWeapons) {
+        if (RunningMode() == GameType::WuzzleRezuv)
+            playerWeapons->SetWeapon();
+        else
+            playerWeapons->ReSetWeapon();
+    }
 
     if (Damageable) {
         Damageable->HasSheild = false;
@@ -242,7 +249,7 @@ void Player::OpenBoxLaundryRoom(engine::GameObject* box) {
     ModeLinks::Prison().DoOpenBox(box, [self](bool isPickAxe) {
         if (!self) return;
         if (isPickAxe) {
-            StandInCall("PlayerWeapons.ChangeWeapon(Pickaxe)");
+            if (self->playerWeapons) self->playerWeapons->ChangeWeapon(WeaponType::Pickaxe);
             return;
         }
         const bool canBeHurt =
@@ -254,8 +261,9 @@ void Player::OpenBoxLaundryRoom(engine::GameObject* box) {
 void Player::ResetBazooKa() {
     ModeLinks::Prison().ChangeBullet(0);
     const auto manager = GameManager::Instance();
-    if (manager && manager->PlayerProfile && manager->PlayerProfile->RezuvPrisonProfile.checkPoint == 23)
-        StandInCall("PlayerWeapons.ChangeWeapon(None)");
+    if (manager && manager->PlayerProfile && manager->PlayerProfile->RezuvPrisonProfile.checkPoint == 23 &&
+        playerWeapons)
+        playerWeapons->ChangeWeapon(WeaponType::None);
 }
 
 void Player::ShowNamePlayer() {
