@@ -1,6 +1,7 @@
 #include "shell/content/HomeUi.h"
 
 #include "shell/content/ControlsUi.h"
+#include "shell/content/DeathPopupsUi.h"
 
 #include "shell/manager/HubUi.h"
 #include "shell/manager/UIManager.h"
@@ -185,6 +186,7 @@ void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
     RankCounter(canvas);
     NoInternetNotice(canvas);
     BuildControls(ui, canvas);
+    BuildDeathPopups(ui, canvas);
 }
 
 } // namespace

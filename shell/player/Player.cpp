@@ -7,6 +7,8 @@
 #include "shell/manager/GameManager.h"
 #include "shell/manager/ModeLinks.h"
 #include "shell/manager/UIManager.h"
+#include "shell/player/CanNotSkipPanel.h"
+#include "shell/player/CheckPointSkipUi.h"
 #include "shell/player/Damageable.h"
 #include "shell/player/PlayerAnimator.h"
 #include "shell/player/PlayerBooster.h"
@@ -17,9 +19,9 @@
 #include "shell/player/PlayerOutFit.h"
 #include "shell/player/PlayerSfx.h"
 #include "shell/player/PlayerWeapons.h"
+#include "shell/player/ReviveUi.h"
 #include "shell/ui/FloatingJoystick.h"
 #include "shell/ui/LosePanel.h"
-#include "shell/ui/StandIn.h"
 
 #include "framework/tracking/TrackingManager.h"
 
@@ -134,15 +136,16 @@ void Player::Die(PopupType popupType) {
 }
 
 void Player::OpenPopup(PopupType popupType) {
+    const auto ui = UIManager::Instance();
     switch (popupType) {
     case PopupType::Revive:
-        StandInCall("ReviveUi.SetInfo");
+        if (ui && ui->reviveUi) ui->reviveUi->SetInfo();
         return;
     case PopupType::Skip:
-        StandInCall("CheckPointSkipUi.SetInfo");
+        if (ui && ui->checkPointSkipUi) ui->checkPointSkipUi->SetInfo();
         return;
     case PopupType::NoSkip:
-        StandInCall("CanNotSkipPanel.Show");
+        if (ui && ui->canNotSkipPanel && !ui->canNotSkipPanel->isTrigger) ui->canNotSkipPanel->Show();
         return;
     case PopupType::Lose: {
         // At the prison's checkpoint 18 its own lose popup is the only one.

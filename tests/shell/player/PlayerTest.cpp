@@ -1,6 +1,9 @@
 #include "tests/shell/player/PlayerWorld.h"
 
 #include "shell/manager/ModeLinks.h"
+#include "shell/player/CanNotSkipPanel.h"
+#include "shell/player/CheckPointSkipUi.h"
+#include "shell/player/ReviveUi.h"
 #include "shell/player/TWIAttackTarget.h"
 
 #include "engine/core/Time.h"
@@ -60,12 +63,14 @@ protected:
 TEST_F(PlayerTest, EachDeathOpensItsPopupOnceWithOneSound) {
     struct Case {
         PopupType popup;
-        const char* line; // the popup's call, "" for none
+        bool (*opened)(const UIManager&); // the popup opening, none for none
     };
-    const Case cases[] = {{PopupType::Revive, "ReviveUi.SetInfo"},
-                          {PopupType::Skip, "CheckPointSkipUi.SetInfo"},
-                          {PopupType::NoSkip, "CanNotSkipPanel.Show"},
-                          {PopupType::None, ""}};
+    const Case cases[] = {
+        {PopupType::Revive, [](const UIManager& ui) { return ui.reviveUi->isTrigger; }},
+        {PopupType::Skip, [](const UIManager& ui) { return ui.checkPointSkipUi->isTrigger; }},
+        {PopupType::NoSkip, [](const UIManager& ui) { return ui.canNotSkipPanel->IsVisible(); }},
+        {PopupType::None, nullptr}};
+    BuildHomeUi();
     MakePlayer();
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.popup));
@@ -80,7 +85,7 @@ TEST_F(PlayerTest, EachDeathOpensItsPopupOnceWithOneSound) {
         EXPECT_FALSE(player->playerMove->useJoystick);
         EXPECT_TRUE(player->playerAnimator->Animator()->GetBool("Dead"));
         EXPECT_EQ(Sounds(SoundName::SfxDie) - before, 1);
-        if (*c.line) EXPECT_EQ(h.CountLogged(c.line), 1);
+        if (c.opened) EXPECT_TRUE(c.opened(*UIManager::Instance()));
         h.Step();
     }
     // The popup-less death of the toilet war and of the damage counter: once too.
