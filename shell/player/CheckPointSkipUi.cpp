@@ -16,11 +16,7 @@
 namespace shell::Fennick_reskin {
 
 void CheckPointSkipUi::SetInfo() {
-    if (isTrigger) return;
-    isTrigger = true;
-    ArmTraps(false);
-    ShowHud(false);
-    OpenLater(kPlacement);
+    if (OpenLater(kPlacement)) ArmTraps(false);
 }
 
 void CheckPointSkipUi::Skip() {

@@ -11,7 +11,10 @@
 
 namespace shell::Fennick_reskin {
 
-void DeathPopup::OpenLater(std::string mrecPlacement) {
+bool DeathPopup::OpenLater(std::string mrecPlacement) {
+    if (isTrigger) return false;
+    isTrigger = true;
+    ShowHud(false);
     const engine::Ref<DeathPopup> self(this);
     engine::Tweens::DelayedCall(kOpenDelay, [self, mrecPlacement] {
         if (!self) return;
@@ -24,6 +27,7 @@ void DeathPopup::OpenLater(std::string mrecPlacement) {
         self->Show();
         ShowMrec(mrecPlacement);
     }).SetLink(this);
+    return true;
 }
 
 Player* DeathPopup::SharedPlayer() {

@@ -17,8 +17,9 @@ public:
     static constexpr float kOpenDelay = 2.f; // real seconds
 
 protected:
-    // Shows the popup with its MREC after the delay, unless the player has gone back to the hub by then.
-    void OpenLater(std::string mrecPlacement);
+    // Nothing while open or opening (false). Otherwise hides the prison HUD and shows the popup with its
+    // MREC after the delay, unless the player has gone back to the hub by then.
+    bool OpenLater(std::string mrecPlacement);
     static Player* SharedPlayer();
     static void ShowHud(bool shown);
     // Whether the player's trap contacts count.

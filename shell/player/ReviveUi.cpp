@@ -8,9 +8,6 @@
 namespace shell::Fennick_reskin {
 
 void ReviveUi::SetInfo() {
-    if (isTrigger) return;
-    isTrigger = true;
-    ShowHud(false);
     OpenLater(kPlacement);
 }
 
