@@ -4,6 +4,7 @@
 #include "shell/manager/ModeLinks.h"
 #include "shell/player/Player.h"
 #include "shell/player/PlayerHealth.h"
+#include "shell/player/RunningMode.h"
 
 #include "framework/ads/AdManager.h"
 
@@ -18,8 +19,7 @@ bool DeathPopup::OpenLater(std::string mrecPlacement) {
     const engine::Ref<DeathPopup> self(this);
     engine::Tweens::DelayedCall(kOpenDelay, [self, mrecPlacement] {
         if (!self) return;
-        const auto controller = GameController::Instance();
-        if (!controller || controller->GameType == GameType::None) {
+        if (RunningMode() == GameType::None) {
             // Nothing shows: the popup must be able to open again.
             self->isTrigger = false;
             return;

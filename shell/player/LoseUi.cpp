@@ -1,10 +1,10 @@
 #include "shell/player/LoseUi.h"
 
 #include "shell/game_event/ReplayEvent.h"
-#include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 #include "shell/manager/ModeLinks.h"
 #include "shell/player/Player.h"
+#include "shell/player/RunningMode.h"
 
 #include "framework/ads/AdManager.h"
 #include "framework/core/EventManager.h"
@@ -14,14 +14,6 @@
 #include "engine/ui/Button.h"
 
 namespace shell::Fennick_reskin {
-namespace {
-
-GameType RunningMode() {
-    const auto controller = GameController::Instance();
-    return controller ? controller->GameType : GameType::None;
-}
-
-} // namespace
 
 void LoseUi::Start() {
     if (btnPlayAgain) btnPlayAgain->onClick.AddListener(this, [this] { PlayAgain(); });

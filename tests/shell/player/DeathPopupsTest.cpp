@@ -69,7 +69,11 @@ protected:
         h.Step();
         Reward(true);
     }
-    void TearDown() override { engine::Time::SetTimeScale(1); }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1);
+        // The link outlives this fixture: leave the course's plain one behind.
+        shell::ModeLinks::Register(std::make_unique<shell::PrisonLink>());
+    }
 
     void Reward(bool paid) { framework::AdManager::Instance()->isFakeReward = paid; }
     // Requests of the ads facade for one format and placement.
