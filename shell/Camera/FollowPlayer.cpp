@@ -5,6 +5,7 @@
 #include "shell/datas/BuildConstants.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/UIManager.h"
+#include "shell/player/RunningMode.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -14,11 +15,6 @@
 
 namespace shell {
 namespace {
-
-GameType CurrentGameType() {
-    const auto controller = GameController::Instance();
-    return controller ? controller->GameType : GameType::None;
-}
 
 // Euler angles read back in [0, 360); limits are signed.
 float Signed(float degrees) {
@@ -60,7 +56,7 @@ void FollowPlayer::Update() {
 
 void FollowPlayer::Follow() {
     const engine::Vector3 goal = target->position();
-    if (CurrentGameType() == GameType::WuzzleRezuv) {
+    if (Fennick_reskin::RunningMode() == GameType::WuzzleRezuv) {
         trans->SetPosition(goal);
         if (po && BazookaInHand()) po->SetLocalPosition({0, 1, 0});
         return;
@@ -101,7 +97,7 @@ void FollowPlayer::SetTarget(engine::Transform* newTarget) {
     target = newTarget;
     if (!_cameraCollider) return;
     _cameraCollider->SetTarget(newTarget);
-    if (CurrentGameType() == GameType::BikeMaster) {
+    if (Fennick_reskin::RunningMode() == GameType::BikeMaster) {
         _cameraCollider->setDisMaxBike();
     } else {
         _cameraCollider->dis_max = kDisMax;

@@ -1,6 +1,7 @@
 #include "shell/content/PlayerTemplate.h"
 
 #include "shell/datas/BuildConstants.h"
+#include "shell/datas/CameramanPoints.h"
 #include "shell/manager/GameManager.h"
 #include "shell/player/AllyOutFit.h"
 #include "shell/player/AnimationEvent.h"
@@ -233,6 +234,12 @@ void Overhead(engine::Transform* root, PlayerHealth& health, Player& player) {
 
 } // namespace
 
+engine::GameObject* PlayerProp(engine::PrimitiveType shape, const std::string& name,
+                               engine::Transform* parent, engine::Vector3 at, engine::Vector3 size,
+                               engine::Color color) {
+    return Prop(shape, name, parent, at, size, color);
+}
+
 void BuildPlayer(engine::GameObject& root, bool isPreview) {
     root.name = isPreview ? "PlayerPreview" : "Player";
     root.tag = std::string(isPreview ? BuildConstants::Tags::Untagged : BuildConstants::Tags::Player);
@@ -296,6 +303,13 @@ void BuildPlayer(engine::GameObject& root, bool isPreview) {
         sound->SetActive(false);
         *slot = sound;
     }
+    engine::GameObject* spots = Child("cameramanPoints", t, {0, 0, 0}, Layers::Player);
+    auto* points = spots->AddComponent<BuildConstants::CameramanPoints>();
+    for (const engine::Vector3 at :
+         {engine::Vector3(-1.5f, 0, -1.5f), engine::Vector3(1.5f, 0, -1.5f), engine::Vector3(0, 0, -2.5f)})
+        points->points.emplace_back(Child("TWPoint", spots->transform(), at, Layers::Player)
+                                        ->AddComponent<Toilet_war::CameraManTw::TWPoint>());
+    player->cameramanPoints = points;
     engine::GameObject* confetti = Child("conFetti", t, {0, 2, 0}, Layers::Ignore_Raycast);
     auto* particles = confetti->AddComponent<engine::ParticleSystem>();
     particles->main.playOnAwake = false;
@@ -319,6 +333,7 @@ void BuildPlayer(engine::GameObject& root, bool isPreview) {
     outFit->animatorCur = outFit->anim[0];
     DressBodyZero(*outFit, t->Find("Body"));
     Overhead(t, *health, *player);
+    AddPlayerWeapons(root, *outFit);
 }
 
 } // namespace shell

@@ -74,6 +74,13 @@ bool PrisonLink::DieLose() {
     Missing("Prison.DieLose", "prison course");
     return false;
 }
+void PrisonLink::RepleaceRevive() {
+    Missing("Prison.RepleaceRevive", "prison course");
+}
+bool PrisonLink::FirstCheckPointPosition(engine::Vector3& /*position*/) {
+    Missing("Prison.FirstCheckPointPosition", "prison course");
+    return false;
+}
 
 void HideAndSeekLink::ReloadScene() {
     Missing("HideAndSeek.ReloadScene", "hide and seek");

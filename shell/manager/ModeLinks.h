@@ -1,6 +1,8 @@
 #pragma once
 #include "shell/manager/BlockMode.h"
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +72,10 @@ struct PrisonLink {
     // The shared player's fall death: at the saved checkpoint 18 the course opens its own lose popup
     // (2 s of real time later, then stops time). True when it did.
     virtual bool DieLose();
+    // ButtonController.btShield.RepleaceRevive: the revive's 15 s shield on the HUD's shield button.
+    virtual void RepleaceRevive();
+    // Where CheckPointController.listCheckPoint[0] stands; false when the course is not there.
+    virtual bool FirstCheckPointPosition(engine::Vector3& position);
 };
 
 // Hide and seek: the round set-up of scene 19, the player's disguise part and the two move HUDs.

@@ -16,7 +16,11 @@ class Transform;
 
 namespace shell {
 class Joystick;
+class TwCameraManController;
+namespace BuildConstants {
+class CameramanPoints;
 }
+} // namespace shell
 
 namespace shell::Fennick_reskin {
 
@@ -28,6 +32,7 @@ class PlayerHealth;
 class PlayerJetpack;
 class PlayerMove;
 class PlayerOutFit;
+class PlayerWeapons;
 
 // The one shared third-person player, made from the pool's template (the hub builds one) and kept across
 // scene loads. It owns the state flags its parts and the modes read and write, the per-mode tuning, and
@@ -60,9 +65,11 @@ public:
     engine::Ref<Fennick_reskin::Damageable> Damageable;
     engine::Ref<PlayerDamageable> playerDamageable;
     engine::Ref<PlayerOutFit> plyaerOutFit;
+    engine::Ref<PlayerWeapons> playerWeapons;
     bool isDie = false;
     int layerMaskAttack = 0;
     engine::Ref<engine::GameObject> _textName;
+    engine::Ref<BuildConstants::CameramanPoints> cameramanPoints; // follow spots of camera-man allies
     int currentCheckpointID = 0;
     int deathsAtCurrentCheckpoint = 0;
     TWIAttackTarget* enemyTarget = nullptr; // only during a blow
@@ -84,6 +91,8 @@ public:
     void OpenBoxLaundryRoom(engine::GameObject* box);
     void ResetBazooKa();
     void ShowNamePlayer();
+    // Hands a toilet-war camera-man ally the next free follow spot.
+    void SetAIFollow(TwCameraManController* ai);
     bool IsOnBlock() const;
 
     // --- toilet-war target

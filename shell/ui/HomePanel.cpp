@@ -6,12 +6,12 @@
 #include "shell/manager/GameManager.h"
 #include "shell/manager/UIManager.h"
 #include "shell/player/PlayerAnimator.h"
+#include "shell/player/PlayerWeapons.h"
 #include "shell/ui/HomeItem.h"
 #include "shell/ui/IdleInterPanel.h"
 #include "shell/ui/LeaderBoardPanel.h"
 #include "shell/ui/SettingPanel.h"
 #include "shell/ui/ShopPanel.h"
-#include "shell/ui/StandIn.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,9 +31,10 @@ void RestartIdleCountdown() {
 }
 
 void ResetSharedWeapons() {
-    StandInCall("PlayerWeapons.ResetWeapon");
     const auto c = GameController::Instance();
-    if (c && c->player && c->player->playerAnimator) c->player->playerAnimator->SetBazoka(WeaponType::None);
+    if (!c || !c->player) return;
+    if (c->player->playerWeapons) c->player->playerWeapons->ResetWeapon();
+    if (c->player->playerAnimator) c->player->playerAnimator->SetBazoka(WeaponType::None);
 }
 
 } // namespace

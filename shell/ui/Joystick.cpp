@@ -1,6 +1,6 @@
 #include "shell/ui/Joystick.h"
 
-#include "shell/manager/GameController.h"
+#include "shell/player/RunningMode.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -77,8 +77,7 @@ void Joystick::HandleInput(float magnitude, engine::Vector2 normalised) {
 void Joystick::OnPointerUp(engine::PointerEventData&) {
     input = {0, 0};
     if (handle) handle->SetAnchoredPosition({0, 0});
-    const auto controller = GameController::Instance();
-    if (controller && controller->GameType == GameType::BikeMaster && onJoystickReleased.listenerCount() > 0)
+    if (Fennick_reskin::RunningMode() == GameType::BikeMaster && onJoystickReleased.listenerCount() > 0)
         onJoystickReleased.Invoke();
 }
 

@@ -1,5 +1,7 @@
 #include "RigFixture.h"
 
+#include "shell/player/Player.h"
+
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 
@@ -76,6 +78,22 @@ TEST_F(FollowPlayer, FollowsByAShareOfTheGapOrSnapsOnThePrisonCourse) {
         // Outside the prison course po is centred; there it keeps its offset (no bazooka in hand).
         EXPECT_EQ(follow->po->localPosition().y, c.mode == GameType::WuzzleRezuv ? 1.f : 0.f);
         EXPECT_NEAR(engine::Angle(follow->p1->localRotation(), engine::Euler(-30, 0, 0)), 0.f, 0.01f);
+    }
+}
+
+TEST_F(FollowPlayer, OnThePrisonCourseTheBazookaRaisesTheView) {
+    auto* player = engine::GameObject::Create("Player")->AddComponent<shell::Fennick_reskin::Player>();
+    player->pointLookAt = target; // its set-up makes it the rig's target
+    controller->player = player;
+    controller->GameType = GameType::WuzzleRezuv;
+    for (auto [weapon, y] :
+         {std::pair{shell::WeaponType::BazookaFruit, 1.f}, std::pair{shell::WeaponType::Spoon, 1.f},
+          std::pair{shell::WeaponType::BazookaRoket, 0.f}}) {
+        player->WeaponType = weapon;
+        follow->po->SetLocalPosition({0, 0, 0});
+        if (weapon == shell::WeaponType::Spoon) follow->po->SetLocalPosition({0, 1, 0}); // kept as it was
+        h.Step();
+        EXPECT_EQ(follow->po->localPosition(), engine::Vector3(0, y, 0)) << shell::EnumName(weapon);
     }
 }
 

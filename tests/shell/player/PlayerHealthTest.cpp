@@ -3,6 +3,8 @@
 #include "shell/game_event/GameWinEvent.h"
 #include "shell/game_event/PlayerDieEvent.h"
 #include "shell/manager/ModeLinks.h"
+#include "shell/player/CheckPointSkipUi.h"
+#include "shell/player/ReviveUi.h"
 #include "shell/player/TWDieEvent.h"
 
 #include "framework/core/EventManager.h"
@@ -19,7 +21,7 @@ struct FakeLava : LavaLink {
     void EndGame(bool isWin) override { *ends += isWin ? 100 : 1; }
 };
 
-class PlayerHealthTest : public PlayerWorld {
+class PlayerHealth : public PlayerWorld {
 protected:
     void TearDown() override { ModeLinks::Register(std::make_unique<LavaLink>()); }
 
@@ -37,40 +39,38 @@ protected:
         c.collider = lava;
         player->playerHealth->OnCollisionExit(c);
     }
-    void Raise(BoosterType type, bool use) {
-        BoosterEvent e(type, use);
-        framework::EventManager::Instance().Raise(e);
-    }
     float Speed() const { return player->playerConfig.speed; }
 };
 
 // Which tagged contacts kill, by guard: frozen, dead and disarmed players are spared; the counter's shield
 // spares only entries.
-TEST_F(PlayerHealthTest, TrapContactsByTagAndGuard) {
+TEST_F(PlayerHealth, TrapContactsByTagAndGuard) {
     struct Case {
         const char* name;
         std::string_view tag;
         bool stay;
         bool frozen, disarmed, shield;
-        const char* popup; // the death's popup call, nullptr: no death
+        const char* popup; // the popup the death opens, nullptr: no death
     };
     const Case cases[] = {
-        {"trap", Tags::Trap, false, false, false, false, "ReviveUi.SetInfo"},
-        {"teleporting trap", Tags::TrapTele, false, false, false, false, "CheckPointSkipUi.SetInfo"},
-        {"staying in a trap", Tags::Trap, true, false, false, false, "ReviveUi.SetInfo"},
-        {"staying in a teleporting trap", Tags::TrapTele, true, false, false, false,
-         "CheckPointSkipUi.SetInfo"},
+        {"trap", Tags::Trap, false, false, false, false, "reviveUi"},
+        {"teleporting trap", Tags::TrapTele, false, false, false, false, "checkPointSkipUi"},
+        {"staying in a trap", Tags::Trap, true, false, false, false, "reviveUi"},
+        {"staying in a teleporting trap", Tags::TrapTele, true, false, false, false, "checkPointSkipUi"},
         {"frozen", Tags::Trap, false, true, false, false, nullptr},
         {"frozen, staying", Tags::TrapTele, true, true, false, false, nullptr},
         {"disarmed", Tags::Trap, false, false, true, false, nullptr},
         {"disarmed, staying", Tags::Trap, true, false, true, false, nullptr},
         {"shielded counter", Tags::Trap, false, false, false, true, nullptr},
-        {"shielded counter, staying", Tags::Trap, true, false, false, true, "ReviveUi.SetInfo"},
+        {"shielded counter, staying", Tags::Trap, true, false, false, true, "reviveUi"},
         {"untagged", Tags::Untagged, false, false, false, false, nullptr},
     };
+    BuildHomeUi();
     MakePlayer();
+    UIManager& ui = *UIManager::Instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ui.reviveUi->isTrigger = ui.checkPointSkipUi->isTrigger = false;
         player->SetInfo();
         player->isCannotMove = c.frozen;
         player->playerHealth->isTrigger = !c.disarmed;
@@ -82,12 +82,14 @@ TEST_F(PlayerHealthTest, TrapContactsByTagAndGuard) {
         else
             player->playerHealth->OnTriggerEnter(volume);
         EXPECT_EQ(player->isDie, c.popup != nullptr);
-        if (c.popup) EXPECT_TRUE(h.Logged(c.popup));
+        if (c.popup)
+            EXPECT_TRUE(std::string_view(c.popup) == "reviveUi" ? ui.reviveUi->isTrigger
+                                                                : ui.checkPointSkipUi->isTrigger);
         engine::Object::Destroy(volume->gameObject());
     }
 }
 
-TEST_F(PlayerHealthTest, AReviveLeavesTrapsHarmlessUntilTheyAreRearmed) {
+TEST_F(PlayerHealth, AReviveLeavesTrapsHarmlessUntilTheyAreRearmed) {
     MakePlayer();
     engine::Collider* trap = Volume(Tags::Trap);
     player->Die(PopupType::Revive);
@@ -102,7 +104,7 @@ TEST_F(PlayerHealthTest, AReviveLeavesTrapsHarmlessUntilTheyAreRearmed) {
 }
 
 // Two "GroundDie" entries within the 0.5 s wait make one fall and one PlayerDieEvent.
-TEST_F(PlayerHealthTest, GroundDieFallsOnceHalfASecondLater) {
+TEST_F(PlayerHealth, GroundDieFallsOnceHalfASecondLater) {
     MakePlayer();
     shelltest::Recorder<PlayerDieEvent> dies;
     engine::Collider* pit = Volume(Tags::GroundDie);
@@ -119,7 +121,7 @@ TEST_F(PlayerHealthTest, GroundDieFallsOnceHalfASecondLater) {
     EXPECT_EQ(dies.seen.size(), 1u);
 }
 
-TEST_F(PlayerHealthTest, TheDestinationWinsOnceWithOneReusedEvent) {
+TEST_F(PlayerHealth, TheDestinationWinsOnceWithOneReusedEvent) {
     MakePlayer();
     shelltest::Recorder<GameWinEvent> wins;
     player->playerMove->dir = {1, 0, 0};
@@ -134,7 +136,7 @@ TEST_F(PlayerHealthTest, TheDestinationWinsOnceWithOneReusedEvent) {
 
 // Lava slows once while any accepted contact lasts and undoes it once; an exit it never accepted changes
 // nothing; a booster that sets the configured speed in lava gets the slow too.
-TEST_F(PlayerHealthTest, LavaSlowsOncePerStayWhateverTheSlabs) {
+TEST_F(PlayerHealth, LavaSlowsOncePerStayWhateverTheSlabs) {
     MakePlayer({0, 0, 0}, GameType::Skarrow); // speed 6, no drain
     engine::Collider* a = Volume(Tags::Lava, false);
     engine::Collider* b = Volume(Tags::Lava, false);
@@ -170,7 +172,7 @@ TEST_F(PlayerHealthTest, LavaSlowsOncePerStayWhateverTheSlabs) {
 }
 
 // The drain: 5 d a second, only in the lava mode, one at most over two slabs, held by a pause.
-TEST_F(PlayerHealthTest, LavaDrainsOnlyInTheLavaMode) {
+TEST_F(PlayerHealth, LavaDrainsOnlyInTheLavaMode) {
     int ends = 0;
     auto lava = std::make_unique<FakeLava>();
     lava->ends = &ends;
@@ -217,7 +219,7 @@ TEST_F(PlayerHealthTest, LavaDrainsOnlyInTheLavaMode) {
 }
 
 // Toilet-war blows come off playerConfig.hp truncated; more than is left leaves 0 and kills once.
-TEST_F(PlayerHealthTest, ToiletWarBlows) {
+TEST_F(PlayerHealth, ToiletWarBlows) {
     MakePlayer({0, 0, 0}, GameType::ToiletWar);
     shelltest::Recorder<TWDieEvent> deaths;
     PlayerDamageable* receiver = player->playerDamageable.get();
@@ -239,8 +241,10 @@ TEST_F(PlayerHealthTest, ToiletWarBlows) {
 }
 
 // The counter: no blows through the shield or after death, one death notice, which opens the revive popup.
-TEST_F(PlayerHealthTest, TheCounterDiesOnceAndOpensTheRevivePopup) {
+TEST_F(PlayerHealth, TheCounterDiesOnceAndOpensTheRevivePopup) {
+    BuildHomeUi();
     MakePlayer();
+    UIManager& ui = *UIManager::Instance();
     Damageable* counter = player->Damageable.get();
     std::vector<float> told;
     counter->acTakeDamage = [&](float f) { told.push_back(f); };
@@ -254,17 +258,19 @@ TEST_F(PlayerHealthTest, TheCounterDiesOnceAndOpensTheRevivePopup) {
     EXPECT_EQ(counter->HPCur, 0);
     EXPECT_EQ(told, (std::vector<float>{2.f / 3, 0}));
     EXPECT_TRUE(player->isDie);
-    EXPECT_EQ(h.CountLogged("ReviveUi.SetInfo"), 1);
-    // SetInfo adds a listener each time; one death still opens one popup.
+    EXPECT_TRUE(ui.reviveUi->isTrigger);
+    // SetInfo adds a listener each time; one death still opens one popup (which hides the HUD once).
     player->SetInfo();
     player->SetInfo();
+    ui.reviveUi->isTrigger = false;
     h.ClearLogs();
     counter->TakeDamage(3);
-    EXPECT_EQ(h.CountLogged("ReviveUi.SetInfo"), 1);
+    EXPECT_TRUE(ui.reviveUi->isTrigger);
+    EXPECT_EQ(h.CountLogged("Prison.ButtonControllerClose"), 1);
 }
 
 // A health bar over a maximum of 0 reads empty.
-TEST_F(PlayerHealthTest, AZeroMaximumGivesAnEmptyBar) {
+TEST_F(PlayerHealth, AZeroMaximumGivesAnEmptyBar) {
     MakePlayer();
     player->playerConfig.maxHp = 0;
     player->UpdateHp();
