@@ -54,7 +54,7 @@ protected:
     void SetUp() override {
         PlayerWorld::SetUp();
         engine::Instantiate(framework::AdManager::kTemplateName);
-        shell::BuildHomeUi();
+        BuildUi();
         MakePlayer({0, 0, 0}, GameType::WuzzleRezuv);
         ui = shell::UIManager::Instance().get();
         auto* hud = engine::GameObject::Create("btShield");

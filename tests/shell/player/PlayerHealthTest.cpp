@@ -65,7 +65,7 @@ TEST_F(PlayerHealth, TrapContactsByTagAndGuard) {
         {"shielded counter, staying", Tags::Trap, true, false, false, true, "reviveUi"},
         {"untagged", Tags::Untagged, false, false, false, false, nullptr},
     };
-    BuildHomeUi();
+    BuildUi();
     MakePlayer();
     UIManager& ui = *UIManager::Instance();
     for (const Case& c : cases) {
@@ -242,7 +242,7 @@ TEST_F(PlayerHealth, ToiletWarBlows) {
 
 // The counter: no blows through the shield or after death, one death notice, which opens the revive popup.
 TEST_F(PlayerHealth, TheCounterDiesOnceAndOpensTheRevivePopup) {
-    BuildHomeUi();
+    BuildUi();
     MakePlayer();
     UIManager& ui = *UIManager::Instance();
     Damageable* counter = player->Damageable.get();

@@ -75,7 +75,7 @@ TEST_F(Player, EachDeathOpensItsPopupOnceWithOneSound) {
         {PopupType::Skip, [](const UIManager& ui) { return ui.checkPointSkipUi->isTrigger; }},
         {PopupType::NoSkip, [](const UIManager& ui) { return ui.canNotSkipPanel->IsVisible(); }},
         {PopupType::None, nullptr}};
-    BuildHomeUi();
+    BuildUi();
     MakePlayer();
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.popup));
@@ -116,7 +116,7 @@ TEST_F(Player, FallDeathByModeAndPrisonPopup) {
                           {GameType::Skarrow, false, true, true},
                           {GameType::WuzzleRezuv, false, true, true},
                           {GameType::WuzzleRezuv, true, false, true}};
-    BuildHomeUi();
+    BuildUi();
     MakePlayer();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.mode)) + (c.prisonPopup ? " with the prison popup" : ""));

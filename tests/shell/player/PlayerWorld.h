@@ -69,6 +69,15 @@ protected:
         h.Step();
     }
 
+    // The persistent interface after its first frame: the home screen has entered the hub (mode None) and
+    // each settings switch has flipped its channel once, from the silence the hub's channels start in.
+    void BuildUi() {
+        audio->ToggleMusic();
+        audio->ToggleSfx();
+        shell::BuildHomeUi();
+        h.Step();
+    }
+
     // The shared player from the pool's template, standing at `at`, tuned for `mode`.
     Player* MakePlayer(engine::Vector3 at = {0, 0, 0}, GameType mode = GameType::None) {
         controller->GameType = mode;
