@@ -16,5 +16,6 @@ inline constexpr engine::Vector3 kPlatformAt{-6, 0, 8}; // centre of its foot
 inline constexpr float kPlatformSize = 4;
 inline constexpr float kLadderWidth = 1, kLadderDepth = 0.2f;
 inline constexpr engine::Vector3 kPlayerAt{0, 0, 0};
+inline constexpr engine::Vector3 kBotHolderAt{0, 0, 4}; // the chase roster's preview stage
 
 } // namespace shell::home_layout

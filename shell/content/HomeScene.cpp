@@ -2,15 +2,16 @@
 #include "shell/content/HomeUi.h"
 #include "shell/content/SceneTable.h"
 
+#include "shell/Camera/FollowPlayer.h"
 #include "shell/datas/BuildConstants.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -85,24 +86,51 @@ void PlacePlayer() {
         manager->GameConfig.playerConfigCollection.SetPlayerConfig(GameType::None, controller->player.get());
 }
 
+// One rig for the whole game: made here once, kept when the hub loads again.
+void BuildCameraRig() {
+    if (FollowPlayer::Instance()) return;
+    const auto manager = GameManager::Instance();
+    engine::GameObject* rig =
+        engine::Instantiate(manager ? manager->Pool.followPlayer : Fennick_reskin::Pool().followPlayer);
+    if (!rig) return;
+    const auto controller = GameController::Instance();
+    if (!controller) return;
+    controller->cam = rig;
+    controller->audioListener = rig->GetComponentInChildren<engine::AudioListener>();
+}
+
+// The hub's sky and ambient colours, from the lighting of the hub's own mode entry.
+void Lighting() {
+    if (const auto manager = GameManager::Instance())
+        manager->GameConfig.lightingDataCollection.SetLightingData(GameType::None);
+    else
+        engine::Debug::LogError("GameManager.Instance is null");
+}
+
+// The chase roster's preview stage: empty and hidden until the roster opens.
+void BotHolder() {
+    engine::GameObject* holder = engine::GameObject::Create("BotHolder");
+    holder->transform()->SetPosition(L::kBotHolderAt);
+    holder->SetActive(false);
+    if (const auto controller = GameController::Instance()) controller->BotHolder = holder;
+}
+
 } // namespace
 
-// The hub: its camera and sun, the persistent interface with its counters and notices, the ground the
-// shared player stands on, and the player. The home screen comes with the hub's panels.
+// The hub: the camera rig, the sun, sky and ambient colours, the persistent interface with the home screen
+// and its panels, the ground the shared player stands on, the player and the roster's stage.
 void BuildHomeScene(engine::Scene) {
-    auto* cam = engine::GameObject::Create("Main Camera");
-    cam->tag = std::string(BuildConstants::Tags::MainCamera);
-    cam->transform()->SetPosition({0, 6, -10});
-    cam->transform()->SetRotation(engine::Euler(20, 0, 0));
-    cam->AddComponent<engine::Camera>();
+    BuildCameraRig();
 
     auto* sun = engine::GameObject::Create("Directional Light");
     sun->transform()->SetRotation(engine::Euler(50, -30, 0));
     sun->AddComponent<engine::Light>(engine::LightType::Directional);
+    Lighting();
 
     BuildHomeUi();
     Ground();
     PlacePlayer();
+    BotHolder();
 }
 
 } // namespace shell

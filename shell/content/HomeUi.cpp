@@ -1,21 +1,19 @@
 #include "shell/content/HomeUi.h"
 
+#include "shell/content/ControlsUi.h"
+#include "shell/content/DeathPopupsUi.h"
+#include "shell/content/HubScreens.h"
 #include "shell/manager/HubUi.h"
 #include "shell/manager/UIManager.h"
 #include "shell/ui/AdsBreakPanel.h"
 #include "shell/ui/BarPanel.h"
 #include "shell/ui/CommingSoonPanel.h"
 #include "shell/ui/CupPanel.h"
-#include "shell/ui/HomePanel.h"
 #include "shell/ui/IdleInterPanel.h"
 #include "shell/ui/InternetCheckPanel.h"
-#include "shell/ui/LeaderBoardManager.h"
-#include "shell/ui/LeaderBoardPanel.h"
-#include "shell/ui/LoadingInGame.h"
 #include "shell/ui/LosePanel.h"
 #include "shell/ui/RatingPanel.h"
 #include "shell/ui/RevivePanel.h"
-#include "shell/ui/SettingPanel.h"
 #include "shell/ui/ShopPanel.h"
 #include "shell/ui/WinPanel.h"
 
@@ -155,31 +153,31 @@ engine::UIParticle* FlyIn(const char* name, engine::Transform* canvas) {
 void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
     ui.RatingPanel = StandIn<RatingPanel>("RatingPanel", canvas, UiOrder::kPrompt);
     ui.IdleInterPanel = StandIn<IdleInterPanel>("IdleInterPanel", canvas, UiOrder::kPrompt);
-    ui.HomePanel = StandIn<HomePanel>("HomePanel", canvas, UiOrder::kHub);
+    BuildHomePanel(ui, canvas);
     ui.BarPanel = GoldCounter<BarPanel>("BarPanel", canvas, false);
     ui.BarRezuvHavenPanel = GoldCounter<BarPanelCrarfHaven>("BarRezuvHavenPanel", canvas, true);
     ui.WinPanel = StandIn<WinPanel>("WinPanel", canvas, UiOrder::kEndPanel);
     ui.LosePanel = StandIn<LosePanel>("LosePanel", canvas, UiOrder::kEndPanel);
     ui.RevivePanel = StandIn<RevivePanel>("RevivePanel", canvas, UiOrder::kEndPanel);
-    ui.LeaderBoardPanel = StandIn<LeaderBoardPanel>("LeaderBoardPanel", canvas, UiOrder::kScreen);
-    // The real board behind the stand-in view; its view fields stay empty until the view exists.
-    ui.LeaderBoardPanel->leaderboardManager =
-        ui.LeaderBoardPanel->gameObject()->AddComponent<LeaderBoardManager>();
+    BuildLeaderBoardPanel(ui, canvas);
     ui.AdsBreakPanel = StandIn<AdsBreakPanel>("AdsBreakPanel", canvas, UiOrder::kPrompt);
     ui.ShopPanel = StandIn<ShopPanel>("ShopPanel", canvas, UiOrder::kScreen);
-    ui.SettingPanel = StandIn<SettingPanel>("SettingPanel", canvas, UiOrder::kScreen);
-    ui.LoadingInGame = StandIn<LoadingInGame>("LoadingInGame", canvas, UiOrder::kLoading);
+    BuildSettingPanel(ui, canvas);
+    BuildLoadingInGame(ui, canvas);
     ui.CommingSoonPanel = ComingSoonNotice(canvas);
     ui.flyInCoinAttaction = FlyIn("flyInCoinAttaction", canvas);
     ui.flyInCoinAttaction_haven = FlyIn("flyInCoinAttaction_haven", canvas);
     ui.flyInCupAttactionn = FlyIn("flyInCupAttactionn", canvas);
     RankCounter(canvas);
     NoInternetNotice(canvas);
+    BuildControls(ui, canvas);
+    BuildDeathPopups(ui, canvas);
 }
 
 } // namespace
 
 void RegisterUiTemplates() {
+    RegisterLeaderBoardTemplates();
     engine::Templates::Register(kUiBackgroundTemplate, [](engine::GameObject& root) {
         root.name = "UIBackground";
         root.AddComponent<engine::RectTransform>();

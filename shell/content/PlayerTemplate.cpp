@@ -234,6 +234,12 @@ void Overhead(engine::Transform* root, PlayerHealth& health, Player& player) {
 
 } // namespace
 
+engine::GameObject* PlayerProp(engine::PrimitiveType shape, const std::string& name,
+                               engine::Transform* parent, engine::Vector3 at, engine::Vector3 size,
+                               engine::Color color) {
+    return Prop(shape, name, parent, at, size, color);
+}
+
 void BuildPlayer(engine::GameObject& root, bool isPreview) {
     root.name = isPreview ? "PlayerPreview" : "Player";
     root.tag = std::string(isPreview ? BuildConstants::Tags::Untagged : BuildConstants::Tags::Player);
@@ -327,6 +333,7 @@ void BuildPlayer(engine::GameObject& root, bool isPreview) {
     outFit->animatorCur = outFit->anim[0];
     DressBodyZero(*outFit, t->Find("Body"));
     Overhead(t, *health, *player);
+    AddPlayerWeapons(root, *outFit);
 }
 
 } // namespace shell

@@ -4,6 +4,7 @@ namespace shell {
 
 // The outfit shop's preview model.
 inline constexpr const char* kPlayerPreviewTemplate = "PlayerPreview";
+
 // What the pool's slots name until their own templates are built, and the one pooled effect.
 inline constexpr const char* kPlaceholderTemplate = "Placeholder";
 inline constexpr const char* kBurstTemplate = "FxBurst";

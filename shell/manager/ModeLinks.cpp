@@ -74,6 +74,13 @@ bool PrisonLink::DieLose() {
     Missing("Prison.DieLose", "prison course");
     return false;
 }
+void PrisonLink::RepleaceRevive() {
+    Missing("Prison.RepleaceRevive", "prison course");
+}
+bool PrisonLink::FirstCheckPointPosition(engine::Vector3& /*position*/) {
+    Missing("Prison.FirstCheckPointPosition", "prison course");
+    return false;
+}
 
 void HideAndSeekLink::ReloadScene() {
     Missing("HideAndSeek.ReloadScene", "hide and seek");
@@ -215,6 +222,19 @@ void RezuvHavenLink::PlayerWingSetInfo() {
 void RezuvHavenLink::ActiveFalseAllWing() {
     Missing("RezuvHaven.ActiveFalseAllWing", "craft haven");
 }
+void RezuvHavenLink::ShowMoveAndSelect() {
+    Missing("RezuvHaven.ShowMoveAndSelect", "craft haven");
+}
+
+void ChaseLink::ChaseModeMonsterPanelSetInfo() {
+    Missing("Chase.ChaseModeMonsterPanelSetInfo", "chase");
+}
+void ChaseLink::ClearMapEntities() {
+    Missing("Chase.ClearMapEntities", "chase");
+}
+void ChaseLink::HideChaseModePanel() {
+    Missing("Chase.HideChaseModePanel", "chase");
+}
 
 // Asked every frame by the player's movement: quiet while the haven is not there.
 bool RezuvHavenLink::IsUseWing() {
@@ -306,6 +326,9 @@ SkarrowLink& ModeLinks::Skarrow() {
 LavaLink& ModeLinks::Lava() {
     return *Slot<LavaLink>();
 }
+ChaseLink& ModeLinks::Chase() {
+    return *Slot<ChaseLink>();
+}
 
 bool ModeLinks::Register(std::unique_ptr<ColorRunLink> link) {
     return Put(std::move(link));
@@ -329,6 +352,9 @@ bool ModeLinks::Register(std::unique_ptr<SkarrowLink> link) {
     return Put(std::move(link));
 }
 bool ModeLinks::Register(std::unique_ptr<LavaLink> link) {
+    return Put(std::move(link));
+}
+bool ModeLinks::Register(std::unique_ptr<ChaseLink> link) {
     return Put(std::move(link));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "shell/manager/BlockMode.h"
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +72,10 @@ struct PrisonLink {
     // The shared player's fall death: at the saved checkpoint 18 the course opens its own lose popup
     // (2 s of real time later, then stops time). True when it did.
     virtual bool DieLose();
+    // ButtonController.btShield.RepleaceRevive: the revive's 15 s shield on the HUD's shield button.
+    virtual void RepleaceRevive();
+    // Where CheckPointController.listCheckPoint[0] stands; false when the course is not there.
+    virtual bool FirstCheckPointPosition(engine::Vector3& position);
 };
 
 // Hide and seek: the round set-up of scene 19, the player's disguise part and the two move HUDs.
@@ -136,6 +142,8 @@ struct RezuvHavenLink {
     virtual void ExitMode();
     virtual void PlayerWingSetInfo();
     virtual void ActiveFalseAllWing();
+    // The HUD's btnMoveAndSelect shown.
+    virtual void ShowMoveAndSelect();
     // PlayerWing.isUseWing: the wings fly the player (its body's gravity off).
     virtual bool IsUseWing();
     // PlayerBasketball.isHasBasketball: the player holds a ball.
@@ -175,6 +183,15 @@ struct LavaLink {
     virtual void HidePanel();
 };
 
+// The chase: its monster roster, the map's controller and its HUD.
+struct ChaseLink {
+    virtual ~ChaseLink() = default;
+    virtual void ChaseModeMonsterPanelSetInfo();
+    // MapTungTungController.ClearMapEntities on the loaded map.
+    virtual void ClearMapEntities();
+    virtual void HideChaseModePanel();
+};
+
 class ModeLinks {
 public:
     // The registered link of each mode, or the logging base.
@@ -186,6 +203,7 @@ public:
     static BikeMasterLink& BikeMaster();
     static SkarrowLink& Skarrow();
     static LavaLink& Lava();
+    static ChaseLink& Chase();
 
     // Each returns true so that it can initialise a static.
     static bool Register(std::unique_ptr<ColorRunLink> link);
@@ -196,6 +214,7 @@ public:
     static bool Register(std::unique_ptr<BikeMasterLink> link);
     static bool Register(std::unique_ptr<SkarrowLink> link);
     static bool Register(std::unique_ptr<LavaLink> link);
+    static bool Register(std::unique_ptr<ChaseLink> link);
 };
 
 } // namespace shell

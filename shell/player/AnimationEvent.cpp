@@ -5,9 +5,9 @@
 #include "shell/player/Player.h"
 #include "shell/player/PlayerAnimator.h"
 #include "shell/player/PlayerBooster.h"
+#include "shell/player/PlayerWeapons.h"
 
 #include "engine/core/GameObject.h"
-#include "shell/ui/StandIn.h"
 
 #include "engine/core/Log.h"
 
@@ -58,11 +58,11 @@ void AnimationEvent::Awake() {
 }
 
 void AnimationEvent::StartAttack() {
-    if (_playerWeapon) StandInCall("PlayerWeapons.StartAtk");
+    if (_playerWeapon) _playerWeapon->StartAtk();
 }
 
 void AnimationEvent::EndAttack() {
-    if (_playerWeapon) StandInCall("PlayerWeapons.EndAtk");
+    if (_playerWeapon) _playerWeapon->EndAtk();
 }
 
 void AnimationEvent::StartShootBasketball() {

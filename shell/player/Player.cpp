@@ -7,6 +7,8 @@
 #include "shell/manager/GameManager.h"
 #include "shell/manager/ModeLinks.h"
 #include "shell/manager/UIManager.h"
+#include "shell/player/CanNotSkipPanel.h"
+#include "shell/player/CheckPointSkipUi.h"
 #include "shell/player/Damageable.h"
 #include "shell/player/PlayerAnimator.h"
 #include "shell/player/PlayerBooster.h"
@@ -16,11 +18,12 @@
 #include "shell/player/PlayerMove.h"
 #include "shell/player/PlayerOutFit.h"
 #include "shell/player/PlayerSfx.h"
+#include "shell/player/PlayerWeapons.h"
+#include "shell/player/ReviveUi.h"
 #include "shell/player/RunningMode.h"
 #include "shell/player/TwCameraManController.h"
-#include "shell/ui/Joystick.h"
+#include "shell/ui/FloatingJoystick.h"
 #include "shell/ui/LosePanel.h"
-#include "shell/ui/StandIn.h"
 
 #include "framework/tracking/TrackingManager.h"
 
@@ -71,6 +74,7 @@ void Player::FindParts() {
     Fill(playerAnimator, this);
     Fill(Damageable, this);
     Fill(plyaerOutFit, this);
+    Fill(playerWeapons, this);
     if (!cameramanPoints) cameramanPoints = GetComponentInChildren<BuildConstants::CameramanPoints>();
 }
 
@@ -94,7 +98,12 @@ void Player::SetInfo() {
     if (playerBooster) playerBooster->SetInfo();
     ModeLinks::RezuvHaven().PlayerWingSetInfo();
     ResetBazooKa();
-    // The weapons part (saved weapon in the prison course, all hidden elsewhere) comes with the weapons.
+    if (playerWeapons) {
+        if (RunningMode() == GameType::WuzzleRezuv)
+            playerWeapons->SetWeapon();
+        else
+            playerWeapons->ReSetWeapon();
+    }
 
     if (Damageable) {
         Damageable->HasSheild = false;
@@ -125,15 +134,16 @@ void Player::Die(PopupType popupType) {
 }
 
 void Player::OpenPopup(PopupType popupType) {
+    const auto ui = UIManager::Instance();
     switch (popupType) {
     case PopupType::Revive:
-        StandInCall("ReviveUi.SetInfo");
+        if (ui && ui->reviveUi) ui->reviveUi->SetInfo();
         return;
     case PopupType::Skip:
-        StandInCall("CheckPointSkipUi.SetInfo");
+        if (ui && ui->checkPointSkipUi) ui->checkPointSkipUi->SetInfo();
         return;
     case PopupType::NoSkip:
-        StandInCall("CanNotSkipPanel.Show");
+        if (ui && ui->canNotSkipPanel && !ui->canNotSkipPanel->isTrigger) ui->canNotSkipPanel->Show();
         return;
     case PopupType::Lose: {
         // At the prison's checkpoint 18 its own lose popup is the only one.
@@ -240,7 +250,7 @@ void Player::OpenBoxLaundryRoom(engine::GameObject* box) {
     ModeLinks::Prison().DoOpenBox(box, [self](bool isPickAxe) {
         if (!self) return;
         if (isPickAxe) {
-            StandInCall("PlayerWeapons.ChangeWeapon(Pickaxe)");
+            if (self->playerWeapons) self->playerWeapons->ChangeWeapon(WeaponType::Pickaxe);
             return;
         }
         const bool canBeHurt =
@@ -252,8 +262,9 @@ void Player::OpenBoxLaundryRoom(engine::GameObject* box) {
 void Player::ResetBazooKa() {
     ModeLinks::Prison().ChangeBullet(0);
     const auto manager = GameManager::Instance();
-    if (manager && manager->PlayerProfile && manager->PlayerProfile->RezuvPrisonProfile.checkPoint == 23)
-        StandInCall("PlayerWeapons.ChangeWeapon(None)");
+    if (manager && manager->PlayerProfile && manager->PlayerProfile->RezuvPrisonProfile.checkPoint == 23 &&
+        playerWeapons)
+        playerWeapons->ChangeWeapon(WeaponType::None);
 }
 
 void Player::ShowNamePlayer() {

@@ -32,6 +32,7 @@ class PlayerHealth;
 class PlayerJetpack;
 class PlayerMove;
 class PlayerOutFit;
+class PlayerWeapons;
 
 // The one shared third-person player, made from the pool's template (the hub builds one) and kept across
 // scene loads. It owns the state flags its parts and the modes read and write, the per-mode tuning, and
@@ -64,6 +65,7 @@ public:
     engine::Ref<Fennick_reskin::Damageable> Damageable;
     engine::Ref<PlayerDamageable> playerDamageable;
     engine::Ref<PlayerOutFit> plyaerOutFit;
+    engine::Ref<PlayerWeapons> playerWeapons;
     bool isDie = false;
     int layerMaskAttack = 0;
     engine::Ref<engine::GameObject> _textName;

@@ -4,6 +4,8 @@
 
 #include "framework/ui/BaseUI.h"
 
+#include "engine/tween/Tween.h"
+
 namespace shell {
 
 class WinPanel;
@@ -16,6 +18,9 @@ public:
         return false;
     }
     void StopShowRate() { StandInCall("RatingPanel.StopShowRate"); }
+    void CountDownShowRate() { StandInCall("RatingPanel.CountDownShowRate"); }
+
+    engine::Tween tweneer; // the pending craft haven prompt
 };
 
 } // namespace shell

@@ -3,6 +3,7 @@
 #include "shell/game_event/OutFitChangeEvent.h"
 #include "shell/player/AnimationEvent.h"
 #include "shell/player/AnimatorParameters.h"
+#include "shell/player/PlayerWeapons.h"
 
 #include "framework/core/EventManager.h"
 
@@ -107,19 +108,32 @@ TEST_F(PlayerAnimator, FollowsThePremiumBody) {
     EXPECT_EQ(Current(), outFit->anim[0].get());
 }
 
-// The attack clip's timeline reaches the weapons part only when the body has one.
+// The attack clip's timeline reaches the weapons part only when the body has one: the weapon in hand shows
+// for the swing and goes at its end.
 TEST_F(PlayerAnimator, AttackEventsReachOnlyAWeaponsPart) {
     MakePlayer();
     AnimationEvent* events = player->plyaerOutFit->anim[0]->gameObject()->GetComponent<AnimationEvent>();
     ASSERT_TRUE(events);
-    player->playerAnimator->Attack();
-    h.StepSeconds(1.5);
-    EXPECT_FALSE(h.Logged("PlayerWeapons.StartAtk"));
-    events->_playerWeapon = player->playerMove.get(); // any part stands in for the weapons here
-    player->playerAnimator->Attack();
-    h.StepSeconds(0.7);
-    EXPECT_TRUE(h.Logged("PlayerWeapons.StartAtk"));
-    EXPECT_TRUE(h.Logged("PlayerWeapons.EndAtk"));
+    shell::Fennick_reskin::PlayerWeapons* weapons = player->playerWeapons.get();
+    ASSERT_TRUE(weapons);
+    EXPECT_EQ(events->_playerWeapon.get(), weapons);
+    player->WeaponType = shell::WeaponType::Spoon;
+    engine::GameObject* spoon = weapons->weapon[1].get();
+    ASSERT_TRUE(spoon);
+    const auto swing = [&](double seconds) {
+        bool shown = false;
+        player->playerAnimator->Attack();
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            h.Step();
+            shown = shown || spoon->activeSelf();
+        }
+        return shown;
+    };
+    events->_playerWeapon = nullptr;
+    EXPECT_FALSE(swing(1.5));
+    events->_playerWeapon = weapons;
+    EXPECT_TRUE(swing(0.7));
+    EXPECT_FALSE(spoon->activeSelf());
 }
 
 } // namespace

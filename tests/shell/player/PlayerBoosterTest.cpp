@@ -132,7 +132,7 @@ TEST_F(PlayerBooster, GrowthEndedEarlyLeavesTheNormalSize) {
 }
 
 TEST_F(PlayerBooster, RemoveAllBoosterEndsEverythingAndResetsEveryButton) {
-    BuildHomeUi();
+    BuildUi();
     MakePlayer({0, 0, 0}, GameType::LavaMode);
     BtnBooster* idle = Button(BoosterType::speedUp);
     UIManager::Instance()->listBtnBooster.emplace_back(idle);

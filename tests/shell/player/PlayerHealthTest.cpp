@@ -3,6 +3,8 @@
 #include "shell/game_event/GameWinEvent.h"
 #include "shell/game_event/PlayerDieEvent.h"
 #include "shell/manager/ModeLinks.h"
+#include "shell/player/CheckPointSkipUi.h"
+#include "shell/player/ReviveUi.h"
 #include "shell/player/TWDieEvent.h"
 
 #include "framework/core/EventManager.h"
@@ -48,25 +50,27 @@ TEST_F(PlayerHealth, TrapContactsByTagAndGuard) {
         std::string_view tag;
         bool stay;
         bool frozen, disarmed, shield;
-        const char* popup; // the death's popup call, nullptr: no death
+        const char* popup; // the popup the death opens, nullptr: no death
     };
     const Case cases[] = {
-        {"trap", Tags::Trap, false, false, false, false, "ReviveUi.SetInfo"},
-        {"teleporting trap", Tags::TrapTele, false, false, false, false, "CheckPointSkipUi.SetInfo"},
-        {"staying in a trap", Tags::Trap, true, false, false, false, "ReviveUi.SetInfo"},
-        {"staying in a teleporting trap", Tags::TrapTele, true, false, false, false,
-         "CheckPointSkipUi.SetInfo"},
+        {"trap", Tags::Trap, false, false, false, false, "reviveUi"},
+        {"teleporting trap", Tags::TrapTele, false, false, false, false, "checkPointSkipUi"},
+        {"staying in a trap", Tags::Trap, true, false, false, false, "reviveUi"},
+        {"staying in a teleporting trap", Tags::TrapTele, true, false, false, false, "checkPointSkipUi"},
         {"frozen", Tags::Trap, false, true, false, false, nullptr},
         {"frozen, staying", Tags::TrapTele, true, true, false, false, nullptr},
         {"disarmed", Tags::Trap, false, false, true, false, nullptr},
         {"disarmed, staying", Tags::Trap, true, false, true, false, nullptr},
         {"shielded counter", Tags::Trap, false, false, false, true, nullptr},
-        {"shielded counter, staying", Tags::Trap, true, false, false, true, "ReviveUi.SetInfo"},
+        {"shielded counter, staying", Tags::Trap, true, false, false, true, "reviveUi"},
         {"untagged", Tags::Untagged, false, false, false, false, nullptr},
     };
+    BuildUi();
     MakePlayer();
+    UIManager& ui = *UIManager::Instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ui.reviveUi->isTrigger = ui.checkPointSkipUi->isTrigger = false;
         player->SetInfo();
         player->isCannotMove = c.frozen;
         player->playerHealth->isTrigger = !c.disarmed;
@@ -78,7 +82,9 @@ TEST_F(PlayerHealth, TrapContactsByTagAndGuard) {
         else
             player->playerHealth->OnTriggerEnter(volume);
         EXPECT_EQ(player->isDie, c.popup != nullptr);
-        if (c.popup) EXPECT_TRUE(h.Logged(c.popup));
+        if (c.popup)
+            EXPECT_TRUE(std::string_view(c.popup) == "reviveUi" ? ui.reviveUi->isTrigger
+                                                                : ui.checkPointSkipUi->isTrigger);
         engine::Object::Destroy(volume->gameObject());
     }
 }
@@ -236,7 +242,9 @@ TEST_F(PlayerHealth, ToiletWarBlows) {
 
 // The counter: no blows through the shield or after death, one death notice, which opens the revive popup.
 TEST_F(PlayerHealth, TheCounterDiesOnceAndOpensTheRevivePopup) {
+    BuildUi();
     MakePlayer();
+    UIManager& ui = *UIManager::Instance();
     Damageable* counter = player->Damageable.get();
     std::vector<float> told;
     counter->acTakeDamage = [&](float f) { told.push_back(f); };
@@ -250,13 +258,15 @@ TEST_F(PlayerHealth, TheCounterDiesOnceAndOpensTheRevivePopup) {
     EXPECT_EQ(counter->HPCur, 0);
     EXPECT_EQ(told, (std::vector<float>{2.f / 3, 0}));
     EXPECT_TRUE(player->isDie);
-    EXPECT_EQ(h.CountLogged("ReviveUi.SetInfo"), 1);
-    // SetInfo adds a listener each time; one death still opens one popup.
+    EXPECT_TRUE(ui.reviveUi->isTrigger);
+    // SetInfo adds a listener each time; one death still opens one popup (which hides the HUD once).
     player->SetInfo();
     player->SetInfo();
+    ui.reviveUi->isTrigger = false;
     h.ClearLogs();
     counter->TakeDamage(3);
-    EXPECT_EQ(h.CountLogged("ReviveUi.SetInfo"), 1);
+    EXPECT_TRUE(ui.reviveUi->isTrigger);
+    EXPECT_EQ(h.CountLogged("Prison.ButtonControllerClose"), 1);
 }
 
 // A health bar over a maximum of 0 reads empty.

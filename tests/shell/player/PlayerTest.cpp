@@ -2,7 +2,10 @@
 
 #include "shell/manager/ModeLinks.h"
 #include "shell/datas/CameramanPoints.h"
+#include "shell/player/CanNotSkipPanel.h"
+#include "shell/player/CheckPointSkipUi.h"
 #include "shell/player/LadderPickUp.h"
+#include "shell/player/ReviveUi.h"
 #include "shell/player/TwCameraManController.h"
 #include "shell/ui/BtnJetpackUp.h"
 #include "shell/player/TWIAttackTarget.h"
@@ -65,12 +68,14 @@ protected:
 TEST_F(Player, EachDeathOpensItsPopupOnceWithOneSound) {
     struct Case {
         PopupType popup;
-        const char* line; // the popup's call, "" for none
+        bool (*opened)(const UIManager&); // the popup opening, none for none
     };
-    const Case cases[] = {{PopupType::Revive, "ReviveUi.SetInfo"},
-                          {PopupType::Skip, "CheckPointSkipUi.SetInfo"},
-                          {PopupType::NoSkip, "CanNotSkipPanel.Show"},
-                          {PopupType::None, ""}};
+    const Case cases[] = {
+        {PopupType::Revive, [](const UIManager& ui) { return ui.reviveUi->isTrigger; }},
+        {PopupType::Skip, [](const UIManager& ui) { return ui.checkPointSkipUi->isTrigger; }},
+        {PopupType::NoSkip, [](const UIManager& ui) { return ui.canNotSkipPanel->IsVisible(); }},
+        {PopupType::None, nullptr}};
+    BuildUi();
     MakePlayer();
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.popup));
@@ -85,7 +90,7 @@ TEST_F(Player, EachDeathOpensItsPopupOnceWithOneSound) {
         EXPECT_FALSE(player->playerMove->useJoystick);
         EXPECT_TRUE(player->playerAnimator->Animator()->GetBool("Dead"));
         EXPECT_EQ(Sounds(SoundName::SfxDie) - before, 1);
-        if (*c.line) EXPECT_EQ(h.CountLogged(c.line), 1);
+        if (c.opened) EXPECT_TRUE(c.opened(*UIManager::Instance()));
         h.Step();
     }
     // The popup-less death of the toilet war and of the damage counter: once too.
@@ -111,7 +116,7 @@ TEST_F(Player, FallDeathByModeAndPrisonPopup) {
                           {GameType::Skarrow, false, true, true},
                           {GameType::WuzzleRezuv, false, true, true},
                           {GameType::WuzzleRezuv, true, false, true}};
-    BuildHomeUi();
+    BuildUi();
     MakePlayer();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.mode)) + (c.prisonPopup ? " with the prison popup" : ""));

@@ -65,7 +65,16 @@ protected:
         engine::GameObject::Create("UpdateManager")->AddComponent<framework::TickManager>();
         manager = shelltest::MakeGameManager();
         controller = engine::GameObject::Create("GameController")->AddComponent<GameController>();
-        audio = BuildAudioManager(AudioData::Load());
+        audio = shelltest::MakeAudioManagerOn();
+        h.Step();
+    }
+
+    // The persistent interface after its first frame: the home screen has entered the hub (mode None) and
+    // each settings switch has flipped its channel once, from the silence the hub's channels start in.
+    void BuildUi() {
+        audio->ToggleMusic();
+        audio->ToggleSfx();
+        shell::BuildHomeUi();
         h.Step();
     }
 

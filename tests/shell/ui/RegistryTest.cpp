@@ -85,7 +85,7 @@ TEST_F(RegistryTest, EveryShellPanelSitsAtItsFieldPathOnItsGroupsOrder) {
     const Case cases[] = {
         {"RatingPanel", UiOrder::kPrompt, false},
         {"IdleInterPanel", UiOrder::kPrompt, false},
-        {"HomePanel", UiOrder::kHub, false},
+        {"HomePanel", UiOrder::kHub, true},
         {"BarPanel", UiOrder::kCounter, true},
         {"BarRezuvHavenPanel", UiOrder::kCounter, false},
         {"WinPanel", UiOrder::kEndPanel, false},
