@@ -118,7 +118,10 @@ void PlayerWeapons::CheckAndActivateBazooka() {
 void PlayerWeapons::ActivateBazooka() {
     ReSetWeapon();
     constexpr auto kBazooka = static_cast<std::size_t>(WeaponType::BazookaFruit);
-    if (kBazooka < weapon.size()) SetShown(weapon[kBazooka], true);
+    if (kBazooka < weapon.size())
+        SetShown(weapon[kBazooka], true);
+    else
+        engine::Debug::LogWarning("PlayerWeapons: body {0} has no bazooka model", id_);
 }
 
 WeaponInfo* PlayerWeapons::CurrentInfo() {
@@ -127,6 +130,8 @@ WeaponInfo* PlayerWeapons::CurrentInfo() {
 
 void PlayerWeapons::ShowModels(bool onlyInHand) {
     const auto inHand = static_cast<std::size_t>(Player ? Player->WeaponType : WeaponType::None);
+    if (onlyInHand && inHand != 0 && inHand >= weapon.size())
+        engine::Debug::LogWarning("PlayerWeapons: body {0} has no model for weapon {1}", id_, inHand);
     for (std::size_t i = 0; i < weapon.size(); ++i)
         SetShown(weapon[i], onlyInHand && i == inHand);
 }

@@ -265,3 +265,20 @@ TEST_F(PlayerWeapons, ASkeletonChangeRepointsTheMuzzleAndModels) {
     EXPECT_TRUE(weapons->weaponInfo[3].weaponModels[2]->activeSelf());
     EXPECT_FALSE(weapons->weaponInfo[0].weaponModels[2]->activeSelf());
 }
+
+TEST_F(PlayerWeapons, ABodyOrModelItDoesNotHaveIsSkippedAndLogged) {
+    weapons->weaponInfo.resize(1);
+    engine::Transform* muzzle = weapons->hit_point.get();
+    ShopProfile& shop = manager->PlayerProfile->ShopProfile;
+    shop.Equip(*shop.GetProfile(AccessoryType::Premium, 3));
+    EXPECT_TRUE(h.Logged("no weapons for body 3", engine::LogLevel::Warning));
+    EXPECT_EQ(weapons->hit_point.get(), muzzle);
+
+    weapons->weapon.resize(2); // no bazooka model on this body
+    weapons->ChangeWeapon(WeaponType::BazookaFruit);
+    EXPECT_TRUE(h.Logged("has no bazooka model", engine::LogLevel::Warning));
+    EXPECT_EQ(ShownAnywhere(), 0);
+    weapons->StartAtk();
+    EXPECT_TRUE(h.Logged("has no model for weapon 2", engine::LogLevel::Warning));
+    EXPECT_EQ(ShownAnywhere(), 0);
+}
