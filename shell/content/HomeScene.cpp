@@ -3,6 +3,7 @@
 #include "shell/content/HomeUi.h"
 
 #include "shell/datas/BuildConstants.h"
+#include "shell/ui/FlyInEffectController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,7 @@ void BuildHomeScene(engine::Scene) {
     sun->AddComponent<engine::Light>(engine::LightType::Directional);
 
     BuildHomeUi();
+    engine::GameObject::Create("FlyInEffectController")->AddComponent<_marrowkin::FlyInEffectController>();
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/content/ShellTemplates.h"
 
 #include "shell/content/HomeUi.h"
+#include "shell/content/ShellPanelsUi.h"
 
 #include "shell/Camera/FollowPlayer.h"
 #include "shell/datas/BuildConstants.h"
@@ -26,6 +27,7 @@ void RegisterShellTemplates() {
         root.AddComponent<FollowPlayer>();
     });
     RegisterUiTemplates();
+    RegisterShopTemplates();
 }
 
 } // namespace shell

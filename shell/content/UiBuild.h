@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+
+#include <string>
+
+// Small pieces the shell's panel builders share: placing rectangles, cards, labels and buttons.
+namespace shell::UiBuild {
+
+inline engine::RectTransform* Rect(engine::Component* c) {
+    return c->gameObject()->GetComponent<engine::RectTransform>();
+}
+
+// Anchored at `anchor` (0..1 of the parent) with the pivot there too, moved by `offset`, of `size`.
+inline void Place(engine::Component* c, engine::Vector2 anchor, engine::Vector2 offset,
+                  engine::Vector2 size) {
+    Rect(c)->SetLayout(anchor, anchor, anchor, offset, size);
+}
+
+inline void Stretch(engine::Component* c) {
+    Rect(c)->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+// A centred plate of `size` that takes no taps.
+inline engine::Image* Card(const char* name, engine::Transform* parent, engine::Vector2 size,
+                           engine::Color color = engine::Color::FromHex(0x2B3A67FF)) {
+    engine::Image* card = engine::UIFactory::CreateImage(name, parent, "UISprite", color);
+    card->raycastTarget = false;
+    Place(card, {0.5f, 0.5f}, {0, 0}, size);
+    return card;
+}
+
+inline engine::Text* Label(const char* name, engine::Transform* parent, std::string text, int fontSize,
+                           engine::Vector2 offset, engine::Vector2 size) {
+    engine::Text* tx = engine::UIFactory::CreateText(name, parent, std::move(text), fontSize);
+    tx->alignment = engine::TextAnchor::MiddleCenter;
+    tx->SetColor(engine::Color::white());
+    tx->raycastTarget = false;
+    Place(tx, {0.5f, 0.5f}, offset, size);
+    return tx;
+}
+
+// A button centred on its parent at `offset` that calls `onClick` on `owner`.
+template <class Fn>
+engine::Button* ActionButton(const char* name, engine::Transform* parent, const char* label,
+                             engine::Vector2 offset, engine::Vector2 size, engine::Object* owner,
+                             Fn onClick) {
+    engine::Button* b = engine::UIFactory::CreateButton(name, parent, label);
+    Place(b, {0.5f, 0.5f}, offset, size);
+    b->onClick.AddListener(owner, std::move(onClick));
+    return b;
+}
+
+} // namespace shell::UiBuild
