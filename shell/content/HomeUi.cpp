@@ -10,6 +10,7 @@
 #include "shell/ui/HomePanel.h"
 #include "shell/ui/IdleInterPanel.h"
 #include "shell/ui/InternetCheckPanel.h"
+#include "shell/ui/LeaderBoardManager.h"
 #include "shell/ui/LeaderBoardPanel.h"
 #include "shell/ui/LoadingInGame.h"
 #include "shell/ui/LosePanel.h"
@@ -179,6 +180,9 @@ void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
     ui.LosePanel = BuildLosePanel(canvas);
     ui.RevivePanel = BuildRevivePanel(canvas);
     ui.LeaderBoardPanel = StandIn<LeaderBoardPanel>("LeaderBoardPanel", canvas, UiOrder::kScreen);
+    // The real board behind the stand-in view; its view fields stay empty until the view exists.
+    ui.LeaderBoardPanel->leaderboardManager =
+        ui.LeaderBoardPanel->gameObject()->AddComponent<LeaderBoardManager>();
     ui.AdsBreakPanel = BuildAdsBreakPanel(canvas);
     ui.ShopPanel = BuildShopPanel(canvas);
     ui.SettingPanel = StandIn<SettingPanel>("SettingPanel", canvas, UiOrder::kScreen);

@@ -2,7 +2,12 @@
 
 namespace shell {
 
-// Registers the shell's templates (the shared player and the camera rig) with the engine.
+// What the pool's slots name until their own templates are built, and the one pooled effect.
+inline constexpr const char* kPlaceholderTemplate = "Placeholder";
+inline constexpr const char* kBurstTemplate = "FxBurst";
+
+// Registers the shell's templates with the engine: the shared player, the camera rig, the pool's
+// placeholder and burst effect, and the UI manager's dimming background.
 void RegisterShellTemplates();
 
 } // namespace shell

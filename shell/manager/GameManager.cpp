@@ -1,7 +1,10 @@
 #include "shell/manager/GameManager.h"
 
 #include "shell/game_event/OutFitChangeEvent.h"
+#include "shell/manager/UIManager.h"
 #include "shell/ui/FlyInEffectController.h"
+#include "shell/ui/LeaderBoardManager.h"
+#include "shell/ui/LeaderBoardPanel.h"
 
 #include "framework/ads/AdManager.h"
 #include "framework/core/EventManager.h"
@@ -45,6 +48,7 @@ void GameManager::LoadAssets() {
     rawNameAI = NameAiCollectionData::FromAsset(AssetReader::Open("name_ai.json").root());
     FlagDataCollection = FlagDataCollection::FromAsset(AssetReader::Open("flag_data.json").root());
     rawMonsterData = RawMonsterDataData::FromAsset(AssetReader::Open("monster_data.json").root());
+    Pool = Fennick_reskin::Pool::Load();
     assetsLoaded_ = true;
 }
 
@@ -111,7 +115,14 @@ void GameManager::AddGoldFX_Haven(int gold) {
 void GameManager::AddCupFx(int cup) {
     // The leaderboard, which also ranks the player, takes the cups when it exists.
     PlayFlyIn(FlyIn::Cup, [self = engine::Ref<GameManager>(this), cup] {
-        if (self && self->PlayerProfile) self->PlayerProfile->AddCupPoint(cup, nullptr);
+        if (!self) return;
+        const auto ui = UIManager::Instance();
+        LeaderBoardManager* board =
+            ui && ui->LeaderBoardPanel ? ui->LeaderBoardPanel->leaderboardManager.get() : nullptr;
+        if (board)
+            board->AddPlayerCups(cup);
+        else if (self->PlayerProfile)
+            self->PlayerProfile->AddCupPoint(cup, nullptr);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "tests/shell/ShellTestWorld.h"
 
+#include "shell/content/ShellInstall.h"
 #include "shell/datas/AssetReader.h"
 #include "shell/datas/FlagDataCollection.h"
 #include "shell/datas/GameConfig.h"
@@ -19,9 +20,11 @@
 
 using namespace shell;
 
-// The authored assets read without a single error, and hold what the game relies on.
+// The authored assets read without a single error, and hold what the game relies on. The pool's names
+// are checked against the templates the shell registers.
 TEST(DataAssets, AuthoredAssetsAreComplete) {
     engine::testing::Harness h;
+    shell::SetUpWorld(h.world());
     GameManager& gm = *shelltest::MakeGameManager();
     for (const engine::LogLine& l : h.Logs())
         EXPECT_NE(l.level, engine::LogLevel::Error) << l.text;
