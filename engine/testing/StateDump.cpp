@@ -232,6 +232,7 @@ nlohmann::ordered_json StateDump::Build(const GameProbe& probe, const ScriptStat
     d["visiblePanels"] = VisiblePanels(probe);
     d["texts"] = Texts();
     d["audio"] = Audio(probe);
+    d["game"] = probe.game ? probe.game() : Json(nullptr);
     d["log"] = Log();
     if (script) {
         d["script"] = Json{{"ok", script->ok},
