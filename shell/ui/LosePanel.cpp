@@ -88,6 +88,10 @@ void LosePanel::SettingButton() {
     PanelSteps::Click();
     if (auto ui = UIManager::Instance(); ui && ui->SettingPanel) ui->SettingPanel->OnHome();
     PanelSteps::ShowAd(AdsType::Interstitial, nullptr, "GoHome");
+    if (auto gc = GameController::Instance(); gc && gc->player) {
+        gc->player->isDie = false;
+        gc->player->isCannotMove = false;
+    }
 }
 
 void LosePanel::Close() {

@@ -2,7 +2,9 @@
 
 #include "shell/datas/TrackingEvent.h"
 #include "shell/datas/TrackingParamater.h"
+#include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
+#include "shell/player/PlayerOutFit.h"
 #include "shell/ui/FlyInEffectController.h"
 #include "shell/ui/PanelSteps.h"
 #include "shell/ui/ShopItem.h"
@@ -88,6 +90,7 @@ void ShopPanel::RecountCups() {
 
 void ShopPanel::SetInfo() {
     PanelSteps::Click();
+    if (auto gc = GameController::Instance(); gc && gc->PlayerPreview) gc->PlayerPreview->SetInfo();
     MoveBanner(engine::AdViewPosition::BottomCenter);
     Show();
 }
@@ -186,6 +189,10 @@ void ShopPanel::OnEquip() {
 void ShopPanel::BackButton() {
     PanelSteps::Click();
     if (PlayerProfile* profile = Profile()) profile->Save();
+    if (auto gc = GameController::Instance()) {
+        if (gc->player && gc->player->plyaerOutFit) gc->player->plyaerOutFit->ResetOutFit();
+        if (gc->PlayerPreview) gc->PlayerPreview->Close();
+    }
     PanelSteps::ShowAd(AdsType::Interstitial, nullptr, "back_shop");
     if (PanelSteps::RunningGameType() == GameType::RezuvHaven) MoveBanner(engine::AdViewPosition::TopCenter);
     Hide();
