@@ -3,6 +3,8 @@
 #include "shell/manager/AudioManager.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
+#include "shell/manager/UIManager.h"
+#include "shell/ui/FloatingJoystick.h"
 
 #include "framework/ads/AdManager.h"
 #include "framework/ads/AdRequestLog.h"
@@ -12,6 +14,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace app {
 namespace {
@@ -75,6 +79,25 @@ engine::testing::AudioReadout Audio() {
     return out;
 }
 
+// The hub's floating stick: its area takes the finger, and the ring's radius in screen pixels is one unit
+// of stick travel.
+engine::testing::StickTarget Stick(std::string& why) {
+    const auto ui = shell::UIManager::Instance();
+    const shell::FloatingJoystick* stick = ui ? ui->floatingJoystick.get() : nullptr;
+    if (!stick) {
+        why = "the interface has no floatingJoystick";
+        return {};
+    }
+    const engine::Canvas* canvas = stick->gameObject()->GetComponentInParent<engine::Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1.f;
+    const float radius = stick->background ? stick->background->sizeDelta().x / 2.f * scale : 0.f;
+    if (radius <= 0) {
+        why = "the floatingJoystick has no ring";
+        return {};
+    }
+    return {stick->gameObject(), radius};
+}
+
 } // namespace
 
 engine::testing::GameProbe MakeGameProbe() {
@@ -87,6 +110,7 @@ engine::testing::GameProbe MakeGameProbe() {
     probe.audio = Audio;
     probe.secrets = Secrets;
     probe.game = GameState;
+    probe.stick = Stick;
     return probe;
 }
 

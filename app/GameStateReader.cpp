@@ -1,5 +1,6 @@
 #include "app/GameReaders.h"
 
+#include "shell/Camera/FollowPlayer.h"
 #include "shell/manager/GameController.h"
 #include "shell/player/Player.h"
 #include "shell/player/PlayerBooster.h"
@@ -42,13 +43,22 @@ Json PlayerState(const shell::Fennick_reskin::Player& player) {
                 {"boosters", std::move(boosters)}};
 }
 
+// The camera rig: the root's pitch (signed) and yaw in degrees, and the camera's distance behind it.
+Json RigState(const shell::FollowPlayer& rig) {
+    return Json{
+        {"pitch", Round3(rig.Pitch())}, {"yaw", Round3(rig.Yaw())}, {"distance", Round3(rig.Distance())}};
+}
+
 } // namespace
 
 nlohmann::ordered_json GameState() {
     const auto controller = shell::GameController::Instance();
     const auto* player = controller ? controller->player.get() : nullptr;
     // "mode": what the running mode reports; no mode reports anything yet.
-    return Json{{"player", player ? PlayerState(*player) : Json(nullptr)}, {"mode", nullptr}};
+    const auto rig = shell::FollowPlayer::Instance();
+    return Json{{"player", player ? PlayerState(*player) : Json(nullptr)},
+                {"rig", rig ? RigState(*rig) : Json(nullptr)},
+                {"mode", nullptr}};
 }
 
 } // namespace app

@@ -10,7 +10,7 @@
 namespace shell {
 namespace {
 
-using namespace UiBuild;
+using namespace uibuild;
 using engine::Vector2;
 
 constexpr Vector2 kCardSize{900, 1100};

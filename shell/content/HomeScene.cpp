@@ -4,16 +4,18 @@
 #include "shell/content/ShellTemplates.h"
 #include "shell/content/ShopLayout.h"
 
+#include "shell/Camera/FollowPlayer.h"
 #include "shell/datas/BuildConstants.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 #include "shell/ui/FlyInEffectController.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -112,16 +114,25 @@ void PreviewStage() {
     figure->SetActive(false);
 }
 
+// One rig for the whole game: made here once, kept when the hub loads again.
+void BuildCameraRig() {
+    if (FollowPlayer::Instance()) return;
+    const auto manager = GameManager::Instance();
+    engine::GameObject* rig =
+        engine::Instantiate(manager ? manager->Pool.followPlayer : Fennick_reskin::Pool().followPlayer);
+    if (!rig) return;
+    const auto controller = GameController::Instance();
+    if (!controller) return;
+    controller->cam = rig;
+    controller->audioListener = rig->GetComponentInChildren<engine::AudioListener>();
+}
+
 } // namespace
 
-// The hub: its camera and sun, the persistent interface with its counters and notices, the ground the
-// shared player stands on, and the player. The home screen comes with the hub's panels.
+// The hub: the camera rig and the sun, the persistent interface with its counters and notices, the ground
+// the shared player stands on, and the player. The home screen comes with the hub's panels.
 void BuildHomeScene(engine::Scene) {
-    auto* cam = engine::GameObject::Create("Main Camera");
-    cam->tag = std::string(BuildConstants::Tags::MainCamera);
-    cam->transform()->SetPosition({0, 6, -10});
-    cam->transform()->SetRotation(engine::Euler(20, 0, 0));
-    cam->AddComponent<engine::Camera>();
+    BuildCameraRig();
 
     auto* sun = engine::GameObject::Create("Directional Light");
     sun->transform()->SetRotation(engine::Euler(50, -30, 0));

@@ -1,22 +1,21 @@
 #include "shell/content/HomeUi.h"
 #include "shell/content/ShellPanelsUi.h"
 
+#include "shell/content/ControlsUi.h"
+#include "shell/content/HubScreens.h"
 #include "shell/manager/HubUi.h"
 #include "shell/manager/UIManager.h"
 #include "shell/ui/AdsBreakPanel.h"
 #include "shell/ui/BarPanel.h"
 #include "shell/ui/CommingSoonPanel.h"
 #include "shell/ui/CupPanel.h"
-#include "shell/ui/HomePanel.h"
 #include "shell/ui/IdleInterPanel.h"
 #include "shell/ui/InternetCheckPanel.h"
 #include "shell/ui/LeaderBoardManager.h"
 #include "shell/ui/LeaderBoardPanel.h"
-#include "shell/ui/LoadingInGame.h"
 #include "shell/ui/LosePanel.h"
 #include "shell/ui/RatingPanel.h"
 #include "shell/ui/RevivePanel.h"
-#include "shell/ui/SettingPanel.h"
 #include "shell/ui/ShopPanel.h"
 #include "shell/ui/WinPanel.h"
 
@@ -173,7 +172,7 @@ engine::UIParticle* FlyIn(const char* name, engine::Transform* canvas, engine::T
 void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
     ui.RatingPanel = BuildRatingPanel(canvas);
     ui.IdleInterPanel = BuildIdleInterPanel(canvas);
-    ui.HomePanel = StandIn<HomePanel>("HomePanel", canvas, UiOrder::kHub);
+    BuildHomePanel(ui, canvas);
     ui.BarPanel = GoldCounter<BarPanel>("BarPanel", canvas, false);
     ui.BarRezuvHavenPanel = GoldCounter<BarPanelCrarfHaven>("BarRezuvHavenPanel", canvas, true);
     ui.WinPanel = BuildWinPanel(canvas);
@@ -185,8 +184,8 @@ void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
         ui.LeaderBoardPanel->gameObject()->AddComponent<LeaderBoardManager>();
     ui.AdsBreakPanel = BuildAdsBreakPanel(canvas);
     ui.ShopPanel = BuildShopPanel(canvas);
-    ui.SettingPanel = StandIn<SettingPanel>("SettingPanel", canvas, UiOrder::kScreen);
-    ui.LoadingInGame = StandIn<LoadingInGame>("LoadingInGame", canvas, UiOrder::kLoading);
+    BuildSettingPanel(ui, canvas);
+    BuildLoadingInGame(ui, canvas);
     ui.CommingSoonPanel = ComingSoonNotice(canvas);
     CupPanel* cups = RankCounter(canvas);
     auto coin =
@@ -200,6 +199,7 @@ void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
         FlyIn("flyInCoinAttaction_haven", canvas, ui.BarRezuvHavenPanel->icon.get(), kCoins, coin);
     ui.flyInCupAttactionn = FlyIn("flyInCupAttactionn", canvas, cups->transform(), kCups, cup);
     NoInternetNotice(canvas);
+    BuildControls(ui, canvas);
 }
 
 } // namespace

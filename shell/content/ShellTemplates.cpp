@@ -5,6 +5,7 @@
 
 #include "shell/Camera/FollowPlayer.h"
 #include "shell/content/PlayerTemplate.h"
+#include "shell/content/RigTemplate.h"
 #include "shell/datas/BuildConstants.h"
 #include "shell/datas/Effect.h"
 #include "shell/manager/Pool.h"
@@ -69,10 +70,7 @@ void RegisterShellTemplates() {
     engine::Templates::Register(pool.player, [](engine::GameObject& root) { BuildPlayer(root, false); });
     engine::Templates::Register(kPlayerPreviewTemplate,
                                 [](engine::GameObject& root) { BuildPlayer(root, true); });
-    engine::Templates::Register(pool.followPlayer, [](engine::GameObject& root) {
-        root.name = "FollowPlayer";
-        root.AddComponent<FollowPlayer>();
-    });
+    RegisterRigTemplate();
     engine::Templates::Register(kPlaceholderTemplate, BuildPlaceholder);
     engine::Templates::Register(kBurstTemplate, BuildBurst);
     RegisterUiTemplates();

@@ -20,7 +20,7 @@
 namespace shell {
 namespace {
 
-using namespace UiBuild;
+using namespace uibuild;
 using engine::Color;
 using engine::Vector2;
 

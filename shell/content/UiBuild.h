@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
@@ -9,21 +10,22 @@
 
 #include <string>
 
-// Small pieces the shell's panel builders share: placing rectangles, cards, labels and buttons.
-namespace shell::UiBuild {
+namespace shell::uibuild {
 
+// Small helpers of the interface builders: a component's rectangle, stretched or placed; cards, labels
+// and buttons.
 inline engine::RectTransform* Rect(engine::Component* c) {
     return c->gameObject()->GetComponent<engine::RectTransform>();
 }
 
-// Anchored at `anchor` (0..1 of the parent) with the pivot there too, moved by `offset`, of `size`.
+inline void Stretch(engine::Component* c) {
+    Rect(c)->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+// Anchored and pivoted at `anchor` of the parent, `offset` from it, `size` big.
 inline void Place(engine::Component* c, engine::Vector2 anchor, engine::Vector2 offset,
                   engine::Vector2 size) {
     Rect(c)->SetLayout(anchor, anchor, anchor, offset, size);
-}
-
-inline void Stretch(engine::Component* c) {
-    Rect(c)->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 }
 
 // A centred plate of `size` that takes no taps.
@@ -56,4 +58,4 @@ engine::Button* ActionButton(const char* name, engine::Transform* parent, const 
     return b;
 }
 
-} // namespace shell::UiBuild
+} // namespace shell::uibuild

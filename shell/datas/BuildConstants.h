@@ -151,6 +151,9 @@ inline constexpr int TTH_Map2 = 22;
 inline constexpr int TTH_Map3 = 23;
 inline constexpr int TTH_Map4 = 24;
 inline constexpr int TTH_Map5 = 25;
+// Mode scenes loaded by name: the prefix and then the map number.
+inline constexpr std::string_view kLavaMapPrefix = "LM_Map_";
+inline constexpr std::string_view kChaseMapPrefix = "TTH_Map";
 } // namespace Scenes
 
 // The scene table in build order: index i is named SceneNames[i].

@@ -1,8 +1,10 @@
 #include "shell/manager/MapSelect.h"
 
 #include "shell/datas/BuildConstants.h"
+#include "shell/manager/UIManager.h"
+#include "shell/ui/LoadingInGame.h"
 
-#include "engine/core/Scene.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 
 namespace shell {
@@ -10,9 +12,12 @@ namespace shell {
 void MapSelect::OnTriggerEnter(engine::Collider* other) {
     if (hasTriggered || !other || !other->CompareTag(BuildConstants::Tags::Player)) return;
     hasTriggered = true;
-    // An additive load with no completion; the loading overlay comes with the in-game loader.
-    engine::SceneManager::LoadSceneAsync(BuildConstants::Scenes::RezuvPrison,
-                                         engine::LoadSceneMode::Additive);
+    const engine::Ref<UIManager> ui = UIManager::Instance();
+    if (!ui || !ui->LoadingInGame) {
+        engine::Debug::LogError("MapSelect: no LoadingInGame to load the prison course with");
+        return;
+    }
+    ui->LoadingInGame->LoadScene(BuildConstants::Scenes::RezuvPrison, {}, engine::LoadSceneMode::Additive);
 }
 
 } // namespace shell

@@ -215,6 +215,19 @@ void RezuvHavenLink::PlayerWingSetInfo() {
 void RezuvHavenLink::ActiveFalseAllWing() {
     Missing("RezuvHaven.ActiveFalseAllWing", "craft haven");
 }
+void RezuvHavenLink::ShowMoveAndSelect() {
+    Missing("RezuvHaven.ShowMoveAndSelect", "craft haven");
+}
+
+void ChaseLink::ChaseModeMonsterPanelSetInfo() {
+    Missing("Chase.ChaseModeMonsterPanelSetInfo", "chase");
+}
+void ChaseLink::ClearMapEntities() {
+    Missing("Chase.ClearMapEntities", "chase");
+}
+void ChaseLink::HideChaseModePanel() {
+    Missing("Chase.HideChaseModePanel", "chase");
+}
 
 // Asked every frame by the player's movement: quiet while the haven is not there.
 bool RezuvHavenLink::IsUseWing() {
@@ -306,6 +319,9 @@ SkarrowLink& ModeLinks::Skarrow() {
 LavaLink& ModeLinks::Lava() {
     return *Slot<LavaLink>();
 }
+ChaseLink& ModeLinks::Chase() {
+    return *Slot<ChaseLink>();
+}
 
 bool ModeLinks::Register(std::unique_ptr<ColorRunLink> link) {
     return Put(std::move(link));
@@ -329,6 +345,9 @@ bool ModeLinks::Register(std::unique_ptr<SkarrowLink> link) {
     return Put(std::move(link));
 }
 bool ModeLinks::Register(std::unique_ptr<LavaLink> link) {
+    return Put(std::move(link));
+}
+bool ModeLinks::Register(std::unique_ptr<ChaseLink> link) {
     return Put(std::move(link));
 }
 

@@ -136,6 +136,8 @@ struct RezuvHavenLink {
     virtual void ExitMode();
     virtual void PlayerWingSetInfo();
     virtual void ActiveFalseAllWing();
+    // The HUD's btnMoveAndSelect shown.
+    virtual void ShowMoveAndSelect();
     // PlayerWing.isUseWing: the wings fly the player (its body's gravity off).
     virtual bool IsUseWing();
     // PlayerBasketball.isHasBasketball: the player holds a ball.
@@ -175,6 +177,15 @@ struct LavaLink {
     virtual void HidePanel();
 };
 
+// The chase: its monster roster, the map's controller and its HUD.
+struct ChaseLink {
+    virtual ~ChaseLink() = default;
+    virtual void ChaseModeMonsterPanelSetInfo();
+    // MapTungTungController.ClearMapEntities on the loaded map.
+    virtual void ClearMapEntities();
+    virtual void HideChaseModePanel();
+};
+
 class ModeLinks {
 public:
     // The registered link of each mode, or the logging base.
@@ -186,6 +197,7 @@ public:
     static BikeMasterLink& BikeMaster();
     static SkarrowLink& Skarrow();
     static LavaLink& Lava();
+    static ChaseLink& Chase();
 
     // Each returns true so that it can initialise a static.
     static bool Register(std::unique_ptr<ColorRunLink> link);
@@ -196,6 +208,7 @@ public:
     static bool Register(std::unique_ptr<BikeMasterLink> link);
     static bool Register(std::unique_ptr<SkarrowLink> link);
     static bool Register(std::unique_ptr<LavaLink> link);
+    static bool Register(std::unique_ptr<ChaseLink> link);
 };
 
 } // namespace shell

@@ -16,7 +16,7 @@
 #include "shell/player/PlayerMove.h"
 #include "shell/player/PlayerOutFit.h"
 #include "shell/player/PlayerSfx.h"
-#include "shell/ui/Joystick.h"
+#include "shell/ui/FloatingJoystick.h"
 #include "shell/ui/LosePanel.h"
 #include "shell/ui/StandIn.h"
 

@@ -48,9 +48,9 @@ std::string LavaMapName() {
     return "LM_Map_" + std::to_string(LevelOf(GameType::LavaMode));
 }
 
-void LoadScene(const std::string& name, std::function<void()> loaded) {
+void LoadScene(const std::string& name) {
     if (auto ui = UIManager::Instance(); ui && ui->LoadingInGame)
-        ui->LoadingInGame->LoadScene(name, std::move(loaded), engine::LoadSceneMode::Additive);
+        ui->LoadingInGame->LoadScene(name, {}, engine::LoadSceneMode::Additive);
 }
 
 void UnloadScene(const std::string& name, std::function<void()> unloaded) {

@@ -26,7 +26,7 @@ int LevelOf(GameType gameType);
 // "LM_Map_" + the saved lava level.
 std::string LavaMapName();
 // Through the in-game loading overlay.
-void LoadScene(const std::string& name, std::function<void()> loaded = {});
+void LoadScene(const std::string& name);
 void UnloadScene(const std::string& name, std::function<void()> unloaded = {});
 // Unload by name, then load the same name again additively: a level started over.
 void ReloadScene(const std::string& name);

@@ -24,20 +24,23 @@ void UiSettingMusic::Start() {
     if (btnVibrate) btnVibrate->onClick.AddListener(this, [this] { OnVibrate(); });
 }
 
-void UiSettingMusic::OnMusic() {
+// A click, the switch, then the icon pair of the state it left.
+void UiSettingMusic::Flip(void (AudioManager::*toggle)(), bool (AudioManager::*isOn)() const,
+                          const engine::Ref<engine::GameObject>& on,
+                          const engine::Ref<engine::GameObject>& off) {
     auto audio = AudioManager::Instance();
     if (!audio) return;
     audio->PlaySfx(SoundName::SfxClickButton);
-    audio->ToggleMusic();
-    ShowPair(onMusic, offMusic, audio->IsMusicOn());
+    (audio.get()->*toggle)();
+    ShowPair(on, off, (audio.get()->*isOn)());
+}
+
+void UiSettingMusic::OnMusic() {
+    Flip(&AudioManager::ToggleMusic, &AudioManager::IsMusicOn, onMusic, offMusic);
 }
 
 void UiSettingMusic::OnSfx() {
-    auto audio = AudioManager::Instance();
-    if (!audio) return;
-    audio->PlaySfx(SoundName::SfxClickButton);
-    audio->ToggleSfx();
-    ShowPair(onSfx, offSfx, audio->IsSfxOn());
+    Flip(&AudioManager::ToggleSfx, &AudioManager::IsSfxOn, onSfx, offSfx);
 }
 
 // The flag reads inverted: set means vibration is off, so switching it back on vibrates once.

@@ -7,6 +7,10 @@ class Button;
 class GameObject;
 } // namespace engine
 
+namespace shell {
+class AudioManager;
+}
+
 namespace shell::fennick {
 
 // The prison course's music, sound and vibration buttons, talking to the AudioManager directly.
@@ -21,6 +25,10 @@ public:
     void OnMusic();
     void OnSfx();
     void OnVibrate();
+
+private:
+    static void Flip(void (AudioManager::*toggle)(), bool (AudioManager::*isOn)() const,
+                     const engine::Ref<engine::GameObject>& on, const engine::Ref<engine::GameObject>& off);
 };
 
 } // namespace shell::fennick

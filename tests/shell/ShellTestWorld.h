@@ -1,5 +1,7 @@
 #pragma once
 // Fixtures shared by the shell's tests.
+#include "shell/content/ShellAudio.h"
+#include "shell/datas/AudioData.h"
 #include "shell/manager/GameManager.h"
 
 #include "framework/core/EventManager.h"
@@ -29,6 +31,14 @@ inline shell::GameManager* MakeGameManager(const std::function<void(shell::GameM
     if (author) author(*gm);
     go->SetActive(true);
     return gm;
+}
+
+// The boot scene's audio manager from the game's audio asset, with both channels on as the settings
+// switches leave them once they have started (the asset starts them silent).
+inline shell::AudioManager* MakeAudioManagerOn() {
+    shell::AudioData data = shell::AudioData::Load();
+    data.musicStartVolume = data.sfxStartVolume = 1;
+    return shell::BuildAudioManager(data);
 }
 
 // Every raise of one event class while it lives: a copy of the event and the object raised.

@@ -24,7 +24,7 @@ using namespace shell;
 
 namespace {
 
-// The boot scene's audio manager, built from the game's own audio asset.
+// The boot scene's audio manager, built from the game's own audio asset with both channels on.
 class AudioManagerTest : public ::testing::Test {
 protected:
     engine::testing::Harness h;
@@ -32,7 +32,7 @@ protected:
 
     void SetUp() override {
         shell::SetUpWorld(h.world());
-        audio = BuildAudioManager(AudioData::Load());
+        audio = shelltest::MakeAudioManagerOn();
     }
     std::size_t OneShots() const {
         return engine::World::Current().Find<engine::AudioSystem>()->recentOneShots().size();
@@ -52,6 +52,9 @@ TEST_F(AudioManagerTest, TheAuthoredManagerHasEveryClipAndStartsOn) {
     EXPECT_FLOAT_EQ(audio->musicSource->volume(), 1);
     EXPECT_FLOAT_EQ(audio->sfxSource->volume(), 1);
     EXPECT_FLOAT_EQ(SfxSound(), 10);
+    const AudioData authored = AudioData::Load();
+    EXPECT_FLOAT_EQ(authored.musicStartVolume, 0);
+    EXPECT_FLOAT_EQ(authored.sfxStartVolume, 0);
 }
 
 TEST_F(AudioManagerTest, PlaySfxPlaysOnlyAClipThatExistsWhileEffectsAreOn) {

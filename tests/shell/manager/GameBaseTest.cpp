@@ -7,6 +7,7 @@
 #include "shell/manager/GameBase.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
+#include "shell/player/Player.h"
 #include "shell/player/PlayerAnimator.h"
 
 #include "framework/tracking/TrackingManager.h"
@@ -71,7 +72,7 @@ protected:
         engine::Instantiate(framework::TrackingManager::kTemplateName);
         manager = shelltest::MakeGameManager();
         controller = engine::GameObject::Create("GameController")->AddComponent<GameController>();
-        audio = BuildAudioManager(AudioData::Load());
+        audio = shelltest::MakeAudioManagerOn();
         h.Step();
     }
 
@@ -106,10 +107,13 @@ TEST_F(GameBaseTest, StepsRunInOrderAndDoTheBaseWork) {
     EXPECT_TRUE(audio->musicSource->loop());
     EXPECT_TRUE(audio->musicSource->isPlaying());
 
+    engine::GameObject* winCam = controller->player->virtuarCamWin.get();
+    ASSERT_TRUE(winCam);
+    winCam->SetActive(true);
     h.Step(2);
+    EXPECT_FALSE(winCam->activeSelf()) << "LoadGame resets the camera";
     c->EndGame(true);
     EXPECT_EQ(g_steps, (std::vector<std::string>{"Init", "SetInfo", "LoadGame", "StartGame", "EndGame"}));
-    EXPECT_TRUE(h.Logged("FollowPlayer.ResetCam"));
     const auto plays = PlayLevels();
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].Param("game"), "Skarrow");
@@ -117,10 +121,10 @@ TEST_F(GameBaseTest, StepsRunInOrderAndDoTheBaseWork) {
     // A win: the player's win pose and the win camera.
     ASSERT_TRUE(controller->player->playerAnimator->Animator());
     EXPECT_TRUE(controller->player->playerAnimator->Animator()->GetBool("win"));
-    EXPECT_TRUE(h.Logged("FollowPlayer.OnWin"));
-    h.ClearLogs();
+    EXPECT_TRUE(winCam->activeSelf());
+    winCam->SetActive(false);
     c->EndGame(false);
-    EXPECT_FALSE(h.Logged("OnWin"));
+    EXPECT_FALSE(winCam->activeSelf());
 }
 
 // The level reported is that of the mode the controller's GameController names; modes without a level

@@ -10,6 +10,8 @@
 #include "shell/ui/BarPanel.h"
 #include "shell/ui/CommingSoonPanel.h"
 #include "shell/ui/InternetCheckPanel.h"
+#include "shell/ui/LeaderBoardManager.h"
+#include "shell/ui/LeaderBoardPanel.h"
 #include "shell/ui/LoadingInGame.h"
 
 #include "framework/ads/AdManager.h"
@@ -83,7 +85,7 @@ TEST_F(RegistryTest, EveryShellPanelSitsAtItsFieldPathOnItsGroupsOrder) {
     const Case cases[] = {
         {"RatingPanel", UiOrder::kPrompt, false},
         {"IdleInterPanel", UiOrder::kPrompt, false},
-        {"HomePanel", UiOrder::kHub, false},
+        {"HomePanel", UiOrder::kHub, true},
         {"BarPanel", UiOrder::kCounter, true},
         {"BarRezuvHavenPanel", UiOrder::kCounter, false},
         {"WinPanel", UiOrder::kEndPanel, false},
@@ -184,6 +186,18 @@ TEST_F(RegistryTest, ASecondTapOnAClosingNoticeReachesNothing) {
     for (const framework::AdRequestLog::Entry& r : framework::AdRequestLog::Entries())
         requests += r.placement == CommingSoonPanel::kPlacement;
     EXPECT_EQ(requests, 1);
+}
+
+// Until the fly-ins exist the cups are booked at once, through the leaderboard, which ranks them.
+TEST_F(RegistryTest, ACupRewardGoesThroughTheLeaderboard) {
+    UIManager& m = Load();
+    ASSERT_TRUE(m.LeaderBoardPanel->leaderboardManager);
+    gm->AddCupFx(15);
+    EXPECT_EQ(gm->PlayerProfile->CupPoint, 15);
+    EXPECT_EQ(gm->GetRank(), 900);
+    EXPECT_EQ(m.LeaderBoardPanel->leaderboardManager->leaderboardEntries.size(), 31u);
+    h.StepSeconds(0.5);
+    EXPECT_EQ(Text("UI/Canvas/CupPanel/txGold"), "#900");
 }
 
 TEST_F(RegistryTest, ResetAllBoosterResetsEveryListedButton) {
