@@ -16,6 +16,7 @@ inline constexpr engine::Vector3 kPlatformAt{-6, 0, 8}; // centre of its foot
 inline constexpr float kPlatformSize = 4;
 inline constexpr float kLadderWidth = 1, kLadderDepth = 0.2f;
 inline constexpr engine::Vector3 kPlayerAt{0, 0, 0};
+inline constexpr engine::Vector3 kBotHolderAt{0, 0, 4}; // the chase roster's preview stage
 
 // The shop's preview stage, far outside the walls where the hub's camera does not look; its camera
 // looks at the figure from the front.

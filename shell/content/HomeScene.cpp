@@ -127,21 +127,39 @@ void BuildCameraRig() {
     controller->audioListener = rig->GetComponentInChildren<engine::AudioListener>();
 }
 
+// The hub's sky and ambient colours, from the lighting of the hub's own mode entry.
+void Lighting() {
+    if (const auto manager = GameManager::Instance())
+        manager->GameConfig.lightingDataCollection.SetLightingData(GameType::None);
+    else
+        engine::Debug::LogError("GameManager.Instance is null");
+}
+
+// The chase roster's preview stage: empty and hidden until the roster opens.
+void BotHolder() {
+    engine::GameObject* holder = engine::GameObject::Create("BotHolder");
+    holder->transform()->SetPosition(L::kBotHolderAt);
+    holder->SetActive(false);
+    if (const auto controller = GameController::Instance()) controller->BotHolder = holder;
+}
+
 } // namespace
 
-// The hub: the camera rig and the sun, the persistent interface with its counters and notices, the ground
-// the shared player stands on, and the player. The home screen comes with the hub's panels.
+// The hub: the camera rig, the sun, sky and ambient colours, the persistent interface with the home screen
+// and its panels, the ground the shared player stands on, the player and the roster's stage.
 void BuildHomeScene(engine::Scene) {
     BuildCameraRig();
 
     auto* sun = engine::GameObject::Create("Directional Light");
     sun->transform()->SetRotation(engine::Euler(50, -30, 0));
     sun->AddComponent<engine::Light>(engine::LightType::Directional);
+    Lighting();
 
     BuildHomeUi();
     engine::GameObject::Create("FlyInEffectController")->AddComponent<_marrowkin::FlyInEffectController>();
     Ground();
     PlacePlayer();
+    BotHolder();
     PreviewStage();
 }
 

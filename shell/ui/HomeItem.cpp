@@ -8,13 +8,13 @@
 #include "shell/manager/GameManager.h"
 #include "shell/manager/ModeLinks.h"
 #include "shell/manager/UIManager.h"
+#include "shell/player/PlayerMove.h"
 #include "shell/ui/BarPanel.h"
 #include "shell/ui/CommingSoonPanel.h"
 #include "shell/ui/HomePanel.h"
 #include "shell/ui/IdleInterPanel.h"
 #include "shell/ui/LoadingInGame.h"
 #include "shell/ui/RatingPanel.h"
-#include "shell/ui/StandIn.h"
 
 #include "framework/ads/AdManager.h"
 #include "framework/tracking/TrackingManager.h"
@@ -35,8 +35,9 @@ void Load(UIManager& ui, int sceneIndex) {
 void EnterHaven(UIManager& ui) {
     if (ui.BarPanel) ui.BarPanel->Hide();
     if (ui.BarRezuvHavenPanel) ui.BarRezuvHavenPanel->Show();
-    StandInCall("PlayerMove.useJoystick = true");
-    StandInCall("FollowPlayer.ResetCamType");
+    if (const auto c = GameController::Instance(); c && c->player && c->player->playerMove)
+        c->player->playerMove->useJoystick = true;
+    if (const auto rig = FollowPlayer::Instance()) rig->ResetCamType();
     ModeLinks::RezuvHaven().ShowMoveAndSelect();
     ModeLinks::RezuvHaven().IGRezuvHavenPanelSetInfo();
     Load(ui, BuildConstants::Scenes::RezuvHaven);

@@ -5,6 +5,7 @@
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 #include "shell/manager/UIManager.h"
+#include "shell/player/PlayerAnimator.h"
 #include "shell/ui/HomeItem.h"
 #include "shell/ui/IdleInterPanel.h"
 #include "shell/ui/LeaderBoardPanel.h"
@@ -31,7 +32,8 @@ void RestartIdleCountdown() {
 
 void ResetSharedWeapons() {
     StandInCall("PlayerWeapons.ResetWeapon");
-    StandInCall("PlayerAnimator.SetBazoka(None)");
+    const auto c = GameController::Instance();
+    if (c && c->player && c->player->playerAnimator) c->player->playerAnimator->SetBazoka(WeaponType::None);
 }
 
 } // namespace

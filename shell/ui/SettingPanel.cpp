@@ -8,18 +8,24 @@
 #include "shell/manager/GameManager.h"
 #include "shell/manager/ModeLinks.h"
 #include "shell/manager/UIManager.h"
+#include "shell/player/Player.h"
+#include "shell/player/PlayerAnimator.h"
+#include "shell/player/PlayerBooster.h"
+#include "shell/player/PlayerHealth.h"
+#include "shell/player/PlayerMove.h"
 #include "shell/ui/BarPanel.h"
 #include "shell/ui/HomePanel.h"
 #include "shell/ui/InGameBase.h"
 #include "shell/ui/LeaderBoardPanel.h"
 #include "shell/ui/LoadingInGame.h"
 #include "shell/ui/LosePanel.h"
-#include "shell/ui/StandIn.h"
+#include "shell/ui/FloatingJoystick.h"
 #include "shell/ui/WinPanel.h"
 
 #include "framework/ads/AdManager.h"
 #include "framework/core/EventManager.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -27,6 +33,8 @@
 
 namespace shell {
 namespace {
+
+constexpr int kHideAndSeekLayer = 6; // the shared animator's hide-and-seek layer
 
 void ClickSound() {
     if (const auto audio = AudioManager::Instance()) audio->PlaySfx(SoundName::SfxClickButton, false);
@@ -63,27 +71,48 @@ void UnloadByName(const std::string& sceneName) {
 
 // --- the shared player and the camera rig
 
+Fennick_reskin::Player* SharedPlayer() {
+    const auto c = GameController::Instance();
+    return c ? c->player.get() : nullptr;
+}
+
 void SharedPlayerActive() {
-    if (const auto c = GameController::Instance(); c && c->player) c->player->gameObject()->SetActive(true);
+    if (Fennick_reskin::Player* player = SharedPlayer()) player->gameObject()->SetActive(true);
 }
 
 void JoystickActive() {
-    StandInCall("floatingJoystick on");
+    if (const auto ui = UIManager::Instance(); ui && ui->floatingJoystick)
+        ui->floatingJoystick->gameObject()->SetActive(true);
 }
 
 void CameraOnPlayer() {
-    StandInCall("FollowPlayer.SetTarget(player.pointLookAt)");
+    Fennick_reskin::Player* player = SharedPlayer();
+    if (const auto rig = FollowPlayer::Instance(); rig && player) rig->SetTarget(player->pointLookAt.get());
 }
 
 void ResetCamType() {
-    StandInCall("FollowPlayer.ResetCamType");
+    if (const auto rig = FollowPlayer::Instance()) rig->ResetCamType();
 }
 
 void ResetPlayerAndRig() {
-    StandInCall("PlayerHealth.ShowHealthBar(false), ShowYouTxt(false)");
-    StandInCall("PlayerBooster.RemoveAllBooster");
-    StandInCall("FollowPlayer.ResetP1, SetInfo");
-    StandInCall("PlayerMove.useJoystick = true");
+    Fennick_reskin::Player* player = SharedPlayer();
+    if (player && player->playerHealth) {
+        player->playerHealth->ShowHealthBar(false);
+        player->playerHealth->ShowYouTxt(false);
+    }
+    if (player && player->playerBooster) player->playerBooster->RemoveAllBooster();
+    if (const auto rig = FollowPlayer::Instance()) {
+        rig->ResetP1();
+        rig->SetInfo();
+    }
+    if (player && player->playerMove) player->playerMove->useJoystick = true;
+}
+
+// The shared animator without its hide-and-seek layer.
+void HideAndSeekLayerOff() {
+    Fennick_reskin::Player* player = SharedPlayer();
+    if (player && player->playerAnimator && player->playerAnimator->animator)
+        player->playerAnimator->animator->SetLayerWeight(kHideAndSeekLayer, 0);
 }
 
 // --- leaving each mode
@@ -110,7 +139,7 @@ void LeaveHideAndSeek(UIManager& ui) {
     has.UnActiveModel();
     has.SetModelPlayerActive(true);
     has.SetModelMorphActive(false);
-    StandInCall("PlayerAnimator layer 6 weight 0");
+    HideAndSeekLayerOff();
     has.HidderMoveUiHideInfo();
     has.SeekerMoveUiHideInfo();
     has.ReturnAllToPool();

@@ -64,7 +64,7 @@ protected:
         engine::GameObject::Create("UpdateManager")->AddComponent<framework::TickManager>();
         manager = shelltest::MakeGameManager();
         controller = engine::GameObject::Create("GameController")->AddComponent<GameController>();
-        audio = BuildAudioManager(AudioData::Load());
+        audio = shelltest::MakeAudioManagerOn();
         h.Step();
     }
 

@@ -54,7 +54,7 @@ TEST_F(LosePanelTest, TheSkipShowsOnlyForSkarrowAndTheOtherModesRefuseIt) {
     };
     const Case cases[] = {
         {GameType::Skarrow, true, true, {"Skarrow.SetCountDie(0)", "Skarrow.SkipToNextCheckpoint"}},
-        {GameType::LavaMode, false, true, {"Lava.DestroyAllEnemy"}},
+        {GameType::LavaMode, false, true, {"Lava.DestroyAllEnemy", "Lava.LMMapRandomSetInfo"}},
         {GameType::ColorRun, false, true, {}},
         {GameType::WuzzleRezuv, false, true, {}},
         {GameType::ToiletWar, false, false, {}},

@@ -3,6 +3,7 @@
 // shared panels ask of the modes, and what they ask of the ads facade and the analytics.
 #include "tests/framework/ads/AdsFixture.h"
 #include "tests/shell/ShellTestWorld.h"
+#include "tests/shell/ui/RecordingLinks.h"
 
 #include "shell/content/ShellInstall.h"
 #include "shell/datas/BuildConstants.h"
@@ -16,60 +17,39 @@
 
 #include "engine/testing/UiDriver.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace shelltest {
 
-// Every call the panels made into a mode, as "Mode.Call(args)".
+// The hub's recording links, with the calls the shared panels make on top.
 inline std::vector<std::string>& LinkCalls() {
-    static std::vector<std::string> calls;
-    return calls;
-}
-inline void Note(std::string call) {
-    LinkCalls().push_back(std::move(call));
+    return hubtest::Calls();
 }
 
 struct RecordingSkarrow : shell::SkarrowLink {
-    void SetCountDie(int n) override { Note("Skarrow.SetCountDie(" + std::to_string(n) + ")"); }
-    void Restart() override { Note("Skarrow.Restart"); }
-    void SetStage(int s) override { Note("Skarrow.SetStage(" + std::to_string(s) + ")"); }
-    void SetPositionPlayer() override { Note("Skarrow.SetPositionPlayer"); }
-    void SkipToNextCheckpoint() override { Note("Skarrow.SkipToNextCheckpoint"); }
+    void SetCountDie(int n) override { hubtest::Record("Skarrow.SetCountDie(" + std::to_string(n) + ")"); }
+    void Restart() override { hubtest::Record("Skarrow.Restart"); }
+    void SetStage(int s) override { hubtest::Record("Skarrow.SetStage(" + std::to_string(s) + ")"); }
+    void SetPositionPlayer() override { hubtest::Record("Skarrow.SetPositionPlayer"); }
+    void SkipToNextCheckpoint() override { hubtest::Record("Skarrow.SkipToNextCheckpoint"); }
 };
-struct RecordingLava : shell::LavaLink {
-    void DestroyAllEnemy() override { Note("Lava.DestroyAllEnemy"); }
-    void LMMapRandomSetInfo() override { Note("Lava.LMMapRandomSetInfo"); }
+struct RecordingToiletWar : hubtest::RecordingToiletWar {
+    void Revive() override { hubtest::Record("ToiletWar.Revive"); }
+    std::string NameCurrentScene() override { return "ToiletWarLV1"; }
 };
-struct RecordingToiletWar : shell::ToiletWarLink {
-    void Revive() override { Note("ToiletWar.Revive"); }
-    std::string NameCurrentScene() override { return "TW_Level_2"; }
-    std::string GetSceneByLevel() override { return "TW_Level_3"; }
-};
-struct RecordingColorRun : shell::ColorRunLink {
-    void PassLevel(shell::BlockMode v) override {
-        Note("ColorRun.PassLevel(" + std::string(EnumName(v)) + ")");
-    }
+struct RecordingColorRun : hubtest::RecordingColorRun {
+    static std::string Name(shell::BlockMode v) { return std::string(EnumName(v)); }
+    void PassLevel(shell::BlockMode v) override { hubtest::Record("ColorRun.PassLevel(" + Name(v) + ")"); }
     void RestartLevel(shell::BlockMode v) override {
-        Note("ColorRun.RestartLevel(" + std::string(EnumName(v)) + ")");
+        hubtest::Record("ColorRun.RestartLevel(" + Name(v) + ")");
     }
-    void RandomMapColorPanelSetInfo(shell::BlockMode v) override {
-        Note("ColorRun.RandomMapColorPanelSetInfo(" + std::string(EnumName(v)) + ")");
-    }
-    void HideColorBlockRunPanel() override { Note("ColorRun.HideColorBlockRunPanel"); }
+    void HideColorBlockRunPanel() override { hubtest::Record("ColorRun.HideColorBlockRunPanel"); }
 };
-struct RecordingHideAndSeek : shell::HideAndSeekLink {
-    void ReloadScene() override { Note("HideAndSeek.ReloadScene"); }
+struct RecordingHideAndSeek : hubtest::RecordingHideAndSeek {
+    void ReloadScene() override { hubtest::Record("HideAndSeek.ReloadScene"); }
 };
-
-inline const bool recordingLinks = [] {
-    shell::ModeLinks::Register(std::make_unique<RecordingSkarrow>());
-    shell::ModeLinks::Register(std::make_unique<RecordingLava>());
-    shell::ModeLinks::Register(std::make_unique<RecordingToiletWar>());
-    shell::ModeLinks::Register(std::make_unique<RecordingColorRun>());
-    shell::ModeLinks::Register(std::make_unique<RecordingHideAndSeek>());
-    return true;
-}();
 
 class ShellUiTest : public adstest::AdsTest {
 protected:
@@ -77,9 +57,16 @@ protected:
     shell::GameManager* gm = nullptr;
     shell::GameController* gc = nullptr;
 
+    std::optional<hubtest::RecordingLinks> links; // the logging bases come back with the fixture
+
     void SetUp() override {
         adstest::AdsTest::SetUp();
         shell::SetUpWorld(h.world());
+        links.emplace();
+        shell::ModeLinks::Register(std::make_unique<RecordingSkarrow>());
+        shell::ModeLinks::Register(std::make_unique<RecordingToiletWar>());
+        shell::ModeLinks::Register(std::make_unique<RecordingColorRun>());
+        shell::ModeLinks::Register(std::make_unique<RecordingHideAndSeek>());
         LinkCalls().clear();
         gm = MakeGameManager([this](shell::GameManager& m) { Author(m); });
         engine::Object::DontDestroyOnLoad(gm->gameObject());
@@ -89,6 +76,11 @@ protected:
         h.Step(2);
         analytics.records.clear();
         h.ClearLogs();
+        LinkCalls().clear(); // the hub's own start-up calls
+    }
+    void TearDown() override {
+        shell::ModeLinks::Register(std::make_unique<shell::SkarrowLink>());
+        adstest::AdsTest::TearDown();
     }
 
     // Changes the data assets before the save root is made from them.
