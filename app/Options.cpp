@@ -91,10 +91,12 @@ Flags:
   --seed N          seed the shared random source (default: from the clock)
   --data-dir DIR    where saves live (default: $XDG_DATA_HOME/ninefold)
   --window WxH      window size in pixels (default 540x960)
-  --screenshot FILE save the frame at --seconds S (default 0) as a PNG and exit; the clock then runs in
-                    fixed steps, so the same seed gives the same picture (under Xvfb: xvfb-run -a ninefold ...)
-  --help            this text
-)" + ScriptHelpText() + R"(
+  --screenshot FILE save the frame at --seconds S (default 0; with --script: once the script has ended)
+                    as a PNG and exit; the clock then runs in fixed steps, so the same seed gives the same
+                    picture (without a display: xvfb-run -a ninefold ...)
+  --help            this text, with the scene names
+)" + ScriptHelpText() +
+           R"(
 Controls (the keyboard and mouse stand in for touches):
   W A S D / arrows  the on-screen stick (move)
   mouse drag        look / turn the camera (drag on the free screen area)

@@ -115,7 +115,8 @@ std::string ScriptHelpText() {
 Scripted play (headless or in a window; see README "Scripted play"):
   --script FILE     play FILE's actions from the first frame (tap/hold/drag UI objects by path, stick,
                     key, wait, wait-for, wait-scene, network, ads next, clock, list-ui, dump, quit);
-                    the run ends a frame after the last action
+                    the run ends a frame after the last action; the full-screen ad's close button
+                    is Advertisement/BtnClose
   --list-ui         at the end, print each visible interactive object: PATH, KIND, on|off, x,y,w,h
                     (reference pixels of 1080x1920 from the bottom left)
   --dump-state FILE at the end (also after a failure) write the game's state as JSON
@@ -123,8 +124,8 @@ Scripted play (headless or in a window; see README "Scripted play"):
                     repeatable
   --now YYYY-MM-DDTHH:MM:SS  start the wall clock there (local time); it then follows the frame clock
   With --script, --frames and --seconds are limits: reaching one before the script ends is a failure.
-  Exit codes: 0 done, 2 the script does not parse (nothing runs), 3 an action failed or the limit came
-  first (FILE:LINE: message on standard error), 1 anything else.
+  Exit codes: 0 done, 2 the command line or the script is wrong (nothing runs), 3 an action failed or the
+  limit came first (FILE:LINE: message on standard error), 1 anything else.
 )";
 }
 

@@ -59,6 +59,10 @@ bool ScriptSession::Done() const {
     return runner_ && (runner_->finished() || runner_->failed());
 }
 
+bool ScriptSession::Failed() const {
+    return runner_ && runner_->failed();
+}
+
 int ScriptSession::Finish(World& world, int status) {
     if (runner_ && !runner_->finished() && !runner_->failed()) {
         const TimeState& t = world.time();

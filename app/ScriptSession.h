@@ -32,6 +32,8 @@ public:
     void Begin(engine::World& world);
     // True once the script has finished or failed: the run stops.
     bool Done() const;
+    // True once an action has failed.
+    bool Failed() const;
     // After the quit path: a script cut short fails, --list-ui prints, --dump-state is written. Returns the
     // exit code, given the run's own.
     int Finish(engine::World& world, int status);

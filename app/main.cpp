@@ -1,5 +1,6 @@
 // ninefold: the game, in a window or headless.
 #include "app/Options.h"
+#include "app/Checks.h"
 #include "app/ScriptSession.h"
 #include "engine/Engine.h"
 #include "engine/core/GameSetup.h"
@@ -26,11 +27,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opt.help) {
-        std::fputs(app::HelpText().c_str(), stdout);
+        std::fputs((app::HelpText() + app::SceneHelpText()).c_str(), stdout);
         return 0;
     }
     app::ScriptSession session(opt);
-    if (!session.Prepare()) return app::ScriptSession::kExitScriptError; // before the data directory is touched
+    // The command line is checked whole before the data directory is touched.
+    if (!session.Prepare()) return app::ScriptSession::kExitScriptError;
+    if (!opt.scene.empty() && !app::CheckStartScene(opt.scene, error)) {
+        std::fprintf(stderr, "ninefold: %s\n", error.c_str());
+        return 2;
+    }
+    if (!opt.screenshot.empty() && !app::CheckScreenshotTarget(opt.screenshot, error)) {
+        std::fprintf(stderr, "ninefold: %s\n", error.c_str());
+        return 1;
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(opt.dataDir, ec);
@@ -53,11 +63,6 @@ int main(int argc, char** argv) {
     session.Begin(world);
     GameSetup::RunAll(world);
 
-    if (!opt.scene.empty() && SceneManager::BuildIndexOf(opt.scene) < 0) {
-        std::fprintf(stderr, "ninefold: no scene named '%s'\n", opt.scene.c_str());
-        return 2;
-    }
-
     std::unique_ptr<Desktop> desktop;
     int status = 0;
     bool shotTaken = false;
@@ -65,27 +70,45 @@ int main(int argc, char** argv) {
         WindowOptions win;
         win.width = opt.windowWidth;
         win.height = opt.windowHeight;
+        // A screenshot may draw off-screen; play needs a display somebody looks at.
+        win.offscreen = screenshot;
         desktop = Desktop::Open(world, win, error, !screenshot); // a screenshot runs faster than sound
         if (!desktop) {
-            std::fprintf(stderr, "ninefold: %s (use --headless to play without a window)\n", error.c_str());
+            std::fprintf(stderr,
+                         "ninefold: %s\nninefold: run with --headless to play without a window, or under a "
+                         "virtual display: xvfb-run -a %s ...\n",
+                         error.c_str(), argv[0]);
             return 1;
         }
         desktop->screenshotFolder = opt.dataDir + "/screenshots";
-        if (screenshot)
-            desktop->ScreenshotAt(opt.screenshot, std::max(0.0, opt.seconds), [&](bool ok) {
-                shotTaken = true;
-                if (!ok) status = 1;
-                else std::fprintf(stderr, "ninefold: saved %s\n", opt.screenshot.c_str());
-                world.RequestQuit();
-            });
     }
+    // With a script the picture is taken once the script has ended, otherwise at --seconds.
+    const bool shotAfterScript = screenshot && !opt.scripted.script.empty();
+    bool shotAsked = false;
+    const auto askShot = [&](double at) {
+        shotAsked = true;
+        desktop->ScreenshotAt(opt.screenshot, at, [&](bool ok, const std::string& why) {
+            shotTaken = true;
+            if (!ok) status = 1;
+            if (!ok)
+                std::fprintf(stderr, "ninefold: %s\n", why.c_str());
+            else
+                std::fprintf(stderr, "ninefold: saved %s\n", opt.screenshot.c_str());
+            world.RequestQuit();
+        });
+    };
+    if (screenshot && !shotAfterScript) askShot(std::max(0.0, opt.seconds));
 
     LoadFirstScene(opt);
     while (!world.quitRequested()) {
         if (opt.frames >= 0 && world.time().frameCount >= opt.frames) break;
-        // With a screenshot the capture ends the run, on the frame that reaches --seconds.
-        if (!screenshot && opt.seconds >= 0 && world.time().unscaledTime >= opt.seconds) break;
-        if (session.Done()) break;
+        // A screenshot at --seconds ends the run itself, on the frame that reaches it.
+        if ((!screenshot || shotAfterScript) && opt.seconds >= 0 && world.time().unscaledTime >= opt.seconds)
+            break;
+        if (session.Done()) {
+            if (!shotAfterScript || session.Failed()) break;
+            if (!shotAsked) askShot(world.time().unscaledTime);
+        }
         world.Frame();
     }
     if (screenshot && !shotTaken) {

@@ -236,7 +236,7 @@ struct Reader {
     bool failed = false;
 
     void Fail(const std::string& field, const std::string& problem) {
-        Debug::LogError("Animator controller '{0}': {1}: {2}", source, field, problem);
+        Debug::LogProblem("Animator controller '{0}': {1}: {2}", source, field, problem);
         failed = true;
     }
 
@@ -447,7 +447,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Debug::LogError("Animator controller '{0}': the file cannot be read", path);
+        Debug::LogProblem("Animator controller '{0}': the file cannot be read", path);
         return nullptr;
     }
     std::stringstream buf;

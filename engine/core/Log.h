@@ -29,8 +29,15 @@ public:
     template <class... A> static void LogError(std::string_view format, const A&... args) {
         Write(LogLevel::Error, Format(format, args...));
     }
+    // A problem the player has to hear of (their saves, the data directory, an asset, a file named on the
+    // command line): logged as an error, and printed on standard error even while the output is off,
+    // once per distinct message so that a fault hit every frame does not flood the terminal.
+    template <class... A> static void LogProblem(std::string_view format, const A&... args) {
+        WriteProblem(Format(format, args...));
+    }
 
     static void Write(LogLevel level, std::string text);
+    static void WriteProblem(std::string text);
 
     static bool logEnabled();
     static void SetLogEnabled(bool on);

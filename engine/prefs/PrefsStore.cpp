@@ -86,8 +86,9 @@ PrefsStore::PrefsStore(std::string path) : path_(std::move(path)) {
     if (result != OpenResult::Ok) {
         CloseDb();
         values_.clear();
-        Debug::LogError("Preferences: cannot use {0} ({1}); preferences are kept in memory for this session",
-                        path_, error);
+        Debug::LogProblem(
+            "Preferences: cannot use {0} ({1}); preferences are kept in memory for this session", path_,
+            error);
     }
 }
 
@@ -202,7 +203,7 @@ bool PrefsStore::LoadAll(std::string& error) {
         error = sqlite3_errmsg(db_);
         return false;
     }
-    if (skipped > 0) Debug::LogWarning("Preferences: skipped {0} malformed entries in {1}", skipped, path_);
+    if (skipped > 0) Debug::LogProblem("Preferences: skipped {0} malformed entries in {1}", skipped, path_);
     return true;
 }
 
@@ -212,8 +213,8 @@ void PrefsStore::SetAside(const std::string& reason) {
     std::error_code ec;
     fs::rename(path_, target, ec);
     if (ec) {
-        Debug::LogError("Preferences file {0} is unreadable ({1}) and could not be moved aside: {2}", path_,
-                        reason, ec.message());
+        Debug::LogProblem("Preferences file {0} is unreadable ({1}) and could not be moved aside: {2}", path_,
+                          reason, ec.message());
         return;
     }
     // The write-ahead log belongs to the old file; a fresh file must not replay it.
@@ -221,8 +222,8 @@ void PrefsStore::SetAside(const std::string& reason) {
     if (fs::exists(path_ + "-wal", ignored)) fs::rename(path_ + "-wal", target + "-wal", ignored);
     fs::remove(path_ + "-shm", ignored);
     setAsidePath_ = target;
-    Debug::LogError("Preferences file {0} is unreadable ({1}); moved it to {2} and started a fresh store",
-                    path_, reason, target);
+    Debug::LogProblem("Preferences file {0} is unreadable ({1}); moved it to {2} and started a fresh store",
+                      path_, reason, target);
 }
 
 void PrefsStore::CloseDb() {
@@ -308,7 +309,7 @@ void PrefsStore::DeleteAll() {
 bool PrefsStore::Save() {
     if (!hasPendingChanges()) return true;
     auto fail = [&](const char* step) {
-        Debug::LogError("Preferences: saving to {0} failed at {1}: {2}", path_, step, sqlite3_errmsg(db_));
+        Debug::LogProblem("Preferences: saving to {0} failed at {1}: {2}", path_, step, sqlite3_errmsg(db_));
         sqlite3_reset(upsert_);
         sqlite3_reset(delete_);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -32,7 +32,7 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Debug::LogError("Font: cannot read '{0}'", path);
+        Debug::LogProblem("Font: cannot read '{0}'", path);
         return nullptr;
     }
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -53,7 +53,7 @@ const std::shared_ptr<Font>& Font::Default(bool bold) {
             if (std::filesystem::exists(p, ec))
                 if (auto f = Load(p)) return f;
         }
-        Debug::LogWarning("Font: {0} not found; text draws as boxes", file);
+        Debug::LogProblem("Font: {0} not found; text draws as boxes", file);
         std::shared_ptr<Font> f(new Font());
         f->Init({}, "fallback");
         return f;

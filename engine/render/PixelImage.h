@@ -14,7 +14,7 @@ struct PixelImage {
     Color GetPixel(int x, int y) const;
 };
 
-// Writes an image as a PNG; false (with an error logged) when it cannot.
-bool WritePng(const std::string& path, const PixelImage& image);
+// Writes an image as a PNG; false (with an error logged, and said in `error` when given) when it cannot.
+bool WritePng(const std::string& path, const PixelImage& image, std::string* error = nullptr);
 
 } // namespace engine

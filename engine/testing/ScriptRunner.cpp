@@ -10,6 +10,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/ads/SimulatedAdsService.h"
 #include "engine/services/network/SimulatedNetworkService.h"
+#include "engine/testing/AdCloseButton.h"
 #include "engine/testing/UiScanner.h"
 
 #include <fmt/format.h>
@@ -23,6 +24,8 @@ constexpr double kEpsilon = 1e-9;
 // Before the devices are read (and the window's events pumped), so that what an action queues lands this
 // frame.
 constexpr int kHookOrder = -2000;
+// The press went to the simulated ad's close button: no finger to lift.
+constexpr int kPhaseAdPressed = 3;
 
 ScriptedInput& Fingers() {
     return InputSystem::Get().scripted();
@@ -104,6 +107,12 @@ ScriptRunner::Next ScriptRunner::Start(const ScriptAction& a) {
     case ScriptOp::Hold:
     case ScriptOp::Drag: {
         std::string why;
+        if (AdCloseButton::Names(a.path.text())) {
+            // The ad takes the press itself, as its overlay does in the window; no finger reaches the game.
+            if (!AdCloseButton::Tap(why)) return Failure(why);
+            phase_ = kPhaseAdPressed;
+            return Next::Wait;
+        }
         const GameObject* target = a.path.Find(why);
         return target ? Press(a, target, kFinger, 0) : Failure(why);
     }
@@ -150,9 +159,10 @@ ScriptRunner::Next ScriptRunner::Continue(const ScriptAction& a) {
     case ScriptOp::Tap:
     case ScriptOp::Hold:
         if (Elapsed() + kEpsilon < a.seconds) return Next::Wait;
-        Fingers().TouchUp(kFinger);
+        if (phase_ != kPhaseAdPressed) Fingers().TouchUp(kFinger);
         return Next::NextFrame;
     case ScriptOp::Drag:
+        if (phase_ == kPhaseAdPressed) return Next::NextFrame;
         if (phase_ == 1) {
             const double p = a.seconds > 0 ? std::min(1.0, Elapsed() / a.seconds) : 1.0;
             Fingers().TouchMove(kFinger, from_ + (to_ - from_) * static_cast<float>(p));
@@ -182,6 +192,13 @@ ScriptRunner::Next ScriptRunner::Continue(const ScriptAction& a) {
 }
 
 ScriptRunner::Next ScriptRunner::WaitFor(const ScriptAction& a) {
+    if (AdCloseButton::Names(a.path.text())) {
+        std::string why;
+        if (AdCloseButton::Reachable()) return Next::Now;
+        if (Elapsed() + kEpsilon < a.seconds) return Next::Wait;
+        AdCloseButton::Reachable(&why);
+        return Failure(fmt::format("'{}' is not on after {:g} s: {}", a.path.text(), a.seconds, why));
+    }
     a.path.FindAll(found_);
     Vector2 centre;
     if (found_.size() == 1 && UiScanner::Reachable(found_.front(), centre)) return Next::Now;

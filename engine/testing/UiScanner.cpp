@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/testing/AdCloseButton.h"
 #include "engine/testing/UiPath.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -180,13 +181,16 @@ std::vector<UiScanner::Control> UiScanner::Controls() {
             out.push_back({UiPath::Of(go), kind, Reachable(go, centre), ReferenceRect(go)});
         },
         false);
+    if (std::optional<Control> close = AdCloseButton::Control()) out.push_back(std::move(*close));
     std::sort(out.begin(), out.end(), [](const Control& a, const Control& b) { return a.path < b.path; });
     return out;
 }
 
 std::string UiScanner::ListUi() {
     std::string out;
-    for (const Control& c : Controls())
+    const std::vector<Control> controls = Controls();
+    if (controls.empty()) return "(no visible buttons, toggles, scroll views or pointer areas)\n";
+    for (const Control& c : controls)
         out += fmt::format("{}\t{}\t{}\t{},{},{},{}\n", c.path, c.kind, c.on ? "on" : "off",
                            std::lround(c.rect.x), std::lround(c.rect.y), std::lround(c.rect.width),
                            std::lround(c.rect.height));

@@ -34,8 +34,8 @@ public:
         return it == object_.end() || it->is_null() ? nullptr : &*it;
     }
     void Bad(const char* key, const char* expected) const {
-        engine::Debug::LogError("{0}: \"{1}{2}\" is not {3}; keeping the default", source_, prefix_, key,
-                                expected);
+        engine::Debug::LogProblem("{0}: \"{1}{2}\" is not {3}; keeping the default", source_, prefix_, key,
+                                  expected);
     }
     // A nested object, or null (with an error line when the field is there but not an object).
     const json* Object(const char* key) const {
@@ -109,10 +109,11 @@ public:
         for (auto it = v->begin(); it != v->end(); ++it) {
             const std::optional<AdsType> type = ParseAdsType(it.key());
             if (!type) {
-                engine::Debug::LogError("{0}: \"{1}{2}\" names no ad format: \"{3}\"", source_, prefix_, key,
-                                        it.key());
+                engine::Debug::LogProblem("{0}: \"{1}{2}\" names no ad format: \"{3}\"", source_, prefix_,
+                                          key, it.key());
             } else if (!it->is_string()) {
-                engine::Debug::LogError("{0}: \"{1}{2}.{3}\" is not a text", source_, prefix_, key, it.key());
+                engine::Debug::LogProblem("{0}: \"{1}{2}.{3}\" is not a text", source_, prefix_, key,
+                                          it.key());
             } else {
                 out[*type] = it->get<std::string>();
             }
@@ -162,12 +163,12 @@ std::string AdManagerAsset::DefaultPath() {
 bool AdManagerAsset::Load(const std::string& path, AdManager& manager) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        engine::Debug::LogError("AdManager: no ads configuration at \"{0}\"; every format stays off", path);
+        engine::Debug::LogProblem("AdManager: no ads configuration at \"{0}\"; every format stays off", path);
         return false;
     }
     const json asset = json::parse(in, nullptr, false);
     if (asset.is_discarded() || !asset.is_object()) {
-        engine::Debug::LogError(
+        engine::Debug::LogProblem(
             "AdManager: the ads configuration \"{0}\" is not a JSON object; every format stays off", path);
         return false;
     }

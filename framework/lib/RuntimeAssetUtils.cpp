@@ -30,12 +30,12 @@ std::optional<nlohmann::json> RuntimeAssetUtils::ReadAsset(std::string_view path
     *file += ".json";
     std::ifstream in(*file, std::ios::binary);
     if (!in) {
-        engine::Debug::LogError("RuntimeAssetUtils: no resource at \"{0}\"", path);
+        engine::Debug::LogProblem("RuntimeAssetUtils: no resource at \"{0}\"", path);
         return std::nullopt;
     }
     nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
     if (j.is_discarded()) {
-        engine::Debug::LogError("RuntimeAssetUtils: the resource \"{0}\" is not valid JSON", path);
+        engine::Debug::LogProblem("RuntimeAssetUtils: the resource \"{0}\" is not valid JSON", path);
         return std::nullopt;
     }
     return j;
@@ -54,7 +54,8 @@ std::vector<nlohmann::json> RuntimeAssetUtils::GetDataAssetsFromResources(std::s
         std::ifstream in(f, std::ios::binary);
         nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
         if (j.is_discarded())
-            engine::Debug::LogError("RuntimeAssetUtils: the resource \"{0}\" is not valid JSON", f.string());
+            engine::Debug::LogProblem("RuntimeAssetUtils: the resource \"{0}\" is not valid JSON",
+                                      f.string());
         else
             out.push_back(std::move(j));
     }

@@ -77,7 +77,7 @@ RemoteConfigData RemoteConfigData::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const json asset = in ? json::parse(in, nullptr, false) : json();
     if (!asset.is_object()) {
-        engine::Debug::LogError(
+        engine::Debug::LogProblem(
             "RemoteConfigData: \"{0}\" is missing or not a JSON object; no remote parameters", path);
         return data;
     }
@@ -85,13 +85,13 @@ RemoteConfigData RemoteConfigData::Load(const std::string& path) {
         if (it->is_boolean())
             data.isGetRemoteConfig = it->get<bool>();
         else
-            engine::Debug::LogError("RemoteConfigData: \"{0}\": \"isGetRemoteConfig\" is not true or false",
-                                    path);
+            engine::Debug::LogProblem("RemoteConfigData: \"{0}\": \"isGetRemoteConfig\" is not true or false",
+                                      path);
     }
     auto list = asset.find("RemoteConfigList");
     if (list == asset.end()) return data;
     if (!list->is_array()) {
-        engine::Debug::LogError("RemoteConfigData: \"{0}\": \"RemoteConfigList\" is not a list", path);
+        engine::Debug::LogProblem("RemoteConfigData: \"{0}\": \"RemoteConfigList\" is not a list", path);
         return data;
     }
     for (std::size_t i = 0; i < list->size(); ++i) {
@@ -105,17 +105,17 @@ RemoteConfigData RemoteConfigData::Load(const std::string& path) {
         const bool texts = e.is_object() && e.value("key", json()).is_string() &&
                            e.value("defaultValue", json()).is_string();
         if (!t || !texts) {
-            engine::Debug::LogError("RemoteConfigData: \"{0}\": RemoteConfigList element {1} needs a text "
-                                    "key, a type (BOOL, INT or "
-                                    "STRING) and a text defaultValue; left out",
-                                    path, i);
+            engine::Debug::LogProblem("RemoteConfigData: \"{0}\": RemoteConfigList element {1} needs a text "
+                                      "key, a type (BOOL, INT or "
+                                      "STRING) and a text defaultValue; left out",
+                                      path, i);
             continue;
         }
         data.RemoteConfigList.push_back(
             {e["key"].get<std::string>(), *t, e["defaultValue"].get<std::string>(), ""});
     }
     if (std::string message; !IsValidRemoteConfigList(data.RemoteConfigList, message))
-        engine::Debug::LogError("RemoteConfigData: \"{0}\": {1}", path, message);
+        engine::Debug::LogProblem("RemoteConfigData: \"{0}\": {1}", path, message);
     return data;
 }
 

@@ -99,19 +99,20 @@ std::string RemoteConfigManager::GetString(const std::string& remoteParam) const
 
 bool RemoteConfigManager::GetAndTrackBool(const std::string& remoteParam) {
     const bool value = remoteConfigModule && remoteConfigModule->GetBoolValue(remoteParam);
-    engine::Debug::Log("<color=cyan>{0} = {1}</color>", remoteParam, value ? "True" : "False");
+    // Plain text: nothing draws the log as rich text.
+    engine::Debug::Log("{0} = {1}", remoteParam, value ? "True" : "False");
     return value;
 }
 
 int RemoteConfigManager::GetAndTrackInt(const std::string& remoteParam) {
     const int value = remoteConfigModule ? remoteConfigModule->GetIntValue(remoteParam) : 0;
-    engine::Debug::Log("<color=cyan>{0} = {1}</color>", remoteParam, value);
+    engine::Debug::Log("{0} = {1}", remoteParam, value);
     return value;
 }
 
 std::string RemoteConfigManager::GetAndTrackString(const std::string& remoteParam) {
     std::string value = remoteConfigModule ? remoteConfigModule->GetStringValue(remoteParam) : std::string();
-    engine::Debug::Log("<color=cyan>" + remoteParam + " = " + value + "</color>");
+    engine::Debug::Log("{0} = {1}", remoteParam, value);
     return value;
 }
 

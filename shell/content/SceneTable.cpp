@@ -28,6 +28,14 @@ bool SceneTable::SetBuilder(std::string_view sceneName, Builder builder) {
     return false;
 }
 
+bool SceneTable::HasContent(std::string_view sceneName) {
+    for (std::size_t i = 0; i < BuildConstants::SceneNames.size(); ++i)
+        if (BuildConstants::SceneNames[i] == sceneName)
+            return Registered()[i] || i == BuildConstants::Scenes::loading ||
+                   i == BuildConstants::Scenes::home;
+    return false;
+}
+
 std::vector<engine::SceneBuildEntry> SceneTable::BuildTable() {
     std::vector<engine::SceneBuildEntry> table;
     table.reserve(BuildConstants::SceneNames.size());

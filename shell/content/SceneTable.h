@@ -20,6 +20,8 @@ public:
     // False (with an error line) for a name that is not a build scene.
     static bool SetBuilder(std::string_view sceneName, Builder builder);
     static std::vector<engine::SceneBuildEntry> BuildTable();
+    // Whether the named build scene has a builder (the shell's own scenes and the modes that are there).
+    static bool HasContent(std::string_view sceneName);
 };
 
 // The shell's own scenes.

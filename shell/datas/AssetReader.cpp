@@ -42,7 +42,7 @@ AssetReader AssetReader::Open(std::string_view fileName) {
     if (!in) {
         AssetReader r;
         r.label_ = std::make_shared<const std::string>(path);
-        engine::Debug::LogError("{0}: cannot read the asset; every field uses its default", path);
+        engine::Debug::LogProblem("{0}: cannot read the asset; every field uses its default", path);
         return r;
     }
     std::ostringstream text;
@@ -55,12 +55,12 @@ AssetReader AssetReader::FromText(std::string label, std::string_view text) {
     r.label_ = std::make_shared<const std::string>(std::move(label));
     auto doc = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
-        engine::Debug::LogError("{0}: not valid JSON; every field uses its default", *r.label_);
+        engine::Debug::LogProblem("{0}: not valid JSON; every field uses its default", *r.label_);
         return r;
     }
     if (!doc.is_object()) {
-        engine::Debug::LogError("{0}: the asset is not a JSON object; every field uses its default",
-                                *r.label_);
+        engine::Debug::LogProblem("{0}: the asset is not a JSON object; every field uses its default",
+                                  *r.label_);
         return r;
     }
     r.document_ = std::make_shared<const nlohmann::ordered_json>(std::move(doc));
@@ -77,8 +77,9 @@ std::string AssetReader::Node::Join(std::string_view key) const {
 }
 
 void AssetReader::Node::Error(std::string_view what) const {
-    engine::Debug::LogError("{0}: field '{1}' {2}; using the default", file_ ? *file_ : std::string("asset"),
-                            path_.empty() ? std::string("(root)") : path_, what);
+    engine::Debug::LogProblem("{0}: field '{1}' {2}; using the default",
+                              file_ ? *file_ : std::string("asset"),
+                              path_.empty() ? std::string("(root)") : path_, what);
 }
 
 AssetReader::Node AssetReader::Node::Optional(std::string_view key) const {

@@ -51,7 +51,7 @@ std::optional<std::vector<int>> PrefsListExtension::GetListInt(std::string_view 
     Split(
         text, [&](int v) { values.push_back(v); },
         [](std::string_view bad) {
-            engine::Debug::LogError("GetListInt error : parse to int failed : {0}", std::string(bad));
+            engine::Debug::LogProblem("GetListInt error : parse to int failed : {0}", std::string(bad));
         });
     return values;
 }

@@ -22,8 +22,8 @@ RezuvHavenProfiler::RezuvHavenProfiler() {
         engine::Debug::Log(text);
         auto record = RezuvHavenInfoProfile::Parse(text);
         if (!record || record->Key != key || std::count(keys->begin(), keys->end(), key)) {
-            engine::Debug::LogError("Craft haven record {0} is missing or unreadable; the piece is left out",
-                                    RecordKey(key));
+            engine::Debug::LogProblem(
+                "Craft haven record {0} is missing or unreadable; the piece is left out", RecordKey(key));
             continue;
         }
         keys->push_back(key);

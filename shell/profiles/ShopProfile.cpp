@@ -28,7 +28,7 @@ std::optional<std::vector<AccessoryUnit>> ReadStored(AccessoryType type) {
         for (const auto& unit : json)
             readable = readable && AccessoryUnit::IsReadable(unit);
     if (!readable) {
-        engine::Debug::LogError("Stored outfit slot {0} is unreadable; it starts from the catalogue", key);
+        engine::Debug::LogProblem("Stored outfit slot {0} is unreadable; it starts from the catalogue", key);
         return std::nullopt;
     }
     if (json.empty()) return std::nullopt;

@@ -23,8 +23,8 @@ TungTungChaseProfile::TungTungChaseProfile(const RawMonsterDataData& roster) : r
     HasSeenChaseModePopup = PrefsUtils::GetInt(Keys::HAS_SEEN_CHASE_MODE_POPUP, 0) == 1;
     LastPlayedMapIndex = PrefsUtils::GetInt(Keys::LAST_PLAYED_MAP_INDEX, -1);
     if (LastPlayedMapIndex != -1 && (LastPlayedMapIndex < 1 || LastPlayedMapIndex > kMapCount)) {
-        engine::Debug::LogError("Stored {0} = {1} is not a map; using -1", Keys::LAST_PLAYED_MAP_INDEX,
-                                LastPlayedMapIndex);
+        engine::Debug::LogProblem("Stored {0} = {1} is not a map; using -1", Keys::LAST_PLAYED_MAP_INDEX,
+                                  LastPlayedMapIndex);
         LastPlayedMapIndex = -1;
     }
     const bool addedStarter = !IsUnlocked(MonsterType::TralaleloTralala);
@@ -48,7 +48,7 @@ void TungTungChaseProfile::LoadUnlockedMonsters() {
             if (EnumInRange<MonsterType>(number))
                 UnlockedMonsters.push_back(static_cast<MonsterType>(number));
             else
-                engine::Debug::LogError("Stored unlocked monster {0} is not a monster; skipped", number);
+                engine::Debug::LogProblem("Stored unlocked monster {0} is not a monster; skipped", number);
         },
         [](std::string_view) {});
 }

@@ -21,7 +21,8 @@ std::string GameBinary() {
 }
 } // namespace
 
-GameRun RunGame(const std::vector<std::string>& args) {
+GameRun RunGame(const std::vector<std::string>& args,
+                const std::vector<std::pair<std::string, std::string>>& env) {
     const std::string bin = GameBinary();
     if (!fs::exists(bin)) throw std::runtime_error("no game binary at " + bin);
     char outName[] = "/tmp/ninefold-e2e-out-XXXXXX";
@@ -32,6 +33,11 @@ GameRun RunGame(const std::vector<std::string>& args) {
         dup2(out, 1);
         dup2(err, 2);
         setenv("TZ", "UTC", 1);
+        for (const auto& [name, value] : env)
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(bin.c_str())};
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));

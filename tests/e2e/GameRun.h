@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -13,7 +14,9 @@ struct GameRun {
     std::string out, err;
 };
 
-GameRun RunGame(const std::vector<std::string>& args);
+// `env` sets variables for the game alone; an empty value removes the variable.
+GameRun RunGame(const std::vector<std::string>& args,
+                const std::vector<std::pair<std::string, std::string>>& env = {});
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 nlohmann::json ReadJson(const std::string& path);

@@ -58,7 +58,7 @@ Desktop::~Desktop() {
     }
 }
 
-void Desktop::ScreenshotAt(std::string path, double atSeconds, std::function<void(bool)> done) {
+void Desktop::ScreenshotAt(std::string path, double atSeconds, ShotDone done) {
     pending_ = std::make_unique<Pending>(Pending{std::move(path), atSeconds, std::move(done)});
 }
 
@@ -142,13 +142,18 @@ void Desktop::AfterRender() {
         std::filesystem::create_directories(folder, ec);
         PixelImage img;
         const std::string path = folder + "/" + TimestampedName();
-        if (backend_->Capture(img) && WritePng(path, img)) Debug::Log("Screenshot saved to {0}", path);
+        std::string error = "cannot read the frame back";
+        if (backend_->Capture(img) && WritePng(path, img, &error))
+            Debug::Log("Screenshot saved to {0}", path);
+        else
+            Debug::LogProblem("Screenshot: {0}", error); // the player asked for it: say why there is none
     }
     if (pending_ && world_.time().unscaledTime + 1e-9 >= pending_->at) {
         const auto p = std::move(pending_);
         PixelImage img;
-        const bool ok = backend_->Capture(img) && WritePng(p->path, img);
-        if (p->done) p->done(ok);
+        std::string error = "cannot read the frame back";
+        const bool ok = backend_->Capture(img) && WritePng(p->path, img, &error);
+        if (p->done) p->done(ok, ok ? std::string() : error);
     }
 }
 

@@ -25,8 +25,9 @@ public:
     Desktop& operator=(const Desktop&) = delete;
 
     // Saves the next frame drawn once `atSeconds` of real game time have passed as a PNG, then calls
-    // `done(ok)`.
-    void ScreenshotAt(std::string path, double atSeconds, std::function<void(bool)> done = {});
+    // `done(ok, error)`.
+    using ShotDone = std::function<void(bool ok, const std::string& error)>;
+    void ScreenshotAt(std::string path, double atSeconds, ShotDone done = {});
     // Where F12 puts its pictures.
     std::string screenshotFolder;
 
@@ -52,7 +53,7 @@ private:
     struct Pending {
         std::string path;
         double at = 0;
-        std::function<void(bool)> done;
+        ShotDone done;
     };
     std::unique_ptr<Pending> pending_;
     bool keyShot_ = false;

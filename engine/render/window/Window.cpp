@@ -2,11 +2,29 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace engine {
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error) {
+    // With no Wayland session the Wayland probe only prints a complaint about XDG_RUNTIME_DIR; a driver
+    // chosen in SDL_VIDEODRIVER still wins over this hint.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!wayland || !*wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen,dummy");
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Without a display SDL falls back to drawing into memory; a player would see nothing, for ever.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (!o.offscreen && (name == "offscreen" || name == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display to open a window on (DISPLAY is " +
+                std::string(std::getenv("DISPLAY") ? "'" + std::string(std::getenv("DISPLAY")) + "'"
+                                                   : "not set") +
+                ")";
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -10,6 +10,8 @@ struct WindowOptions {
     bool resizable = true;
     bool hidden = false; // for tests and benchmarks
     bool vsync = false;
+    // Whether drawing off-screen will do when no display answers (screenshots); otherwise that is an error.
+    bool offscreen = false;
 };
 
 // An SDL window with an OpenGL 3.3 core context.

@@ -83,8 +83,8 @@ void SimulatedAnalyticsService::WriteLine(const AnalyticsRecord& record) {
         file_ = std::fopen(path_.c_str(), "a");
         if (!file_) {
             fileFailed_ = true;
-            Debug::LogError("Analytics: cannot append to {0}: {1}; events are kept in memory only", path_,
-                            std::strerror(errno));
+            Debug::LogProblem("Analytics: cannot append to {0}: {1}; events are kept in memory only", path_,
+                              std::strerror(errno));
             return;
         }
     }
@@ -107,8 +107,8 @@ void SimulatedAnalyticsService::WriteLine(const AnalyticsRecord& record) {
     // Flushed per line: the log is read while the game runs, and a crash must not eat the last events.
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {
         fileFailed_ = true;
-        Debug::LogError("Analytics: writing {0} failed: {1}; events are kept in memory only", path_,
-                        std::strerror(errno));
+        Debug::LogProblem("Analytics: writing {0} failed: {1}; events are kept in memory only", path_,
+                          std::strerror(errno));
     }
 }
 

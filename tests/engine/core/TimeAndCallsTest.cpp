@@ -1,6 +1,9 @@
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 using namespace engine;
 
@@ -115,6 +118,35 @@ TEST(LogTest, PlaceholdersOutputSwitchAndCapture) {
     Debug::LogWarning("raw {braces} stay");
     EXPECT_TRUE(h.Logged("gold 5 of ten"));
     EXPECT_TRUE(h.Logged("raw {braces} stay", LogLevel::Warning));
+}
+
+TEST(LogTest, ProblemsReachStandardErrorOnceEvenWithTheOutputOff) {
+    engine::testing::Harness h;
+    Debug::SetLogEnabled(false);
+    // Standard error into a file for the length of the test.
+    std::fflush(stderr);
+    std::FILE* sink = std::tmpfile();
+    ASSERT_NE(sink, nullptr);
+    const int saved = dup(2);
+    dup2(fileno(sink), 2);
+    for (int frame = 0; frame < 3; ++frame) {
+        Debug::LogProblem("Saves: cannot write {0}", "prefs.db");
+        Debug::LogProblem("Asset {0} is broken", frame == 0 ? "a.json" : "b.json");
+        Debug::LogError("game chatter");
+    }
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::rewind(sink);
+    std::string printed;
+    for (int c; (c = std::fgetc(sink)) != EOF;)
+        printed += static_cast<char>(c);
+    std::fclose(sink);
+    EXPECT_EQ(printed, "error: Saves: cannot write prefs.db\nerror: Asset a.json is broken\n"
+                       "error: Asset b.json is broken\n");
+    // The capture keeps every occurrence, as errors.
+    EXPECT_EQ(h.CountLogged("Saves: cannot write prefs.db"), 3);
+    EXPECT_TRUE(h.Logged("Asset b.json is broken", LogLevel::Error));
 }
 
 TEST(FrameHookTest, HooksAddedDuringTheirPhaseRunOnceInOrder) {

@@ -96,7 +96,8 @@ TEST_F(RemoteConfigTest, ASuccessfulFetchOverridesKeyByKey) {
     EXPECT_TRUE(h.Logged("RemoteConfig configured and ready!"));
     EXPECT_TRUE(h.Logged("Fetch completed successfully!"));
     EXPECT_TRUE(h.Logged("Remote data loaded and ready (last fetch time"));
-    EXPECT_TRUE(h.Logged("<color=cyan>level_cap = 40</color>"));
+    EXPECT_TRUE(h.Logged("level_cap = 40"));
+    EXPECT_FALSE(h.Logged("<color"));
     EXPECT_TRUE(h.Logged("RemoteConfig Fetched True"));
 }
 
