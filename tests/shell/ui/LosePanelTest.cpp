@@ -1,8 +1,10 @@
 #include "ShellUiFixture.h"
 
+#include "shell/ui/LoadingInGame.h"
 #include "shell/ui/LosePanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 using namespace shell;
 using framework::AdsType;
@@ -99,6 +101,29 @@ TEST_F(LosePanelTest, RetryStartsEachModeOver) {
         h.StepSeconds(0.5);
         EXPECT_FALSE(Shown(&Panel()));
     }
+}
+
+// The map scene goes and comes back fresh (its marker gone), one copy, behind the loader's overlay.
+TEST_F(LosePanelTest, ALavaRetryUnloadsAndReloadsTheMap) {
+    using engine::SceneManager;
+    h.LoadScene("LM_Map_1", engine::LoadSceneMode::Additive);
+    h.Step(2);
+    ASSERT_TRUE(SceneManager::IsSceneLoaded("LM_Map_1"));
+    const engine::Scene hub = SceneManager::GetActiveScene();
+    SceneManager::SetActiveScene(SceneManager::GetSceneByName("LM_Map_1"));
+    engine::Ref<engine::GameObject> marker = engine::GameObject::Create("marker");
+    SceneManager::SetActiveScene(hub);
+    Lose(GameType::LavaMode);
+    ASSERT_TRUE(ui.Click("UI/Canvas/LosePanel/card/RetryButton"));
+    EXPECT_TRUE(Ui().LoadingInGame->IsVisible());
+    ASSERT_TRUE(h.StepUntil([&] { return !marker && SceneManager::IsSceneLoaded("LM_Map_1"); }, 120));
+    int copies = 0;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i)
+        copies += SceneManager::GetSceneAt(i).name() == "LM_Map_1";
+    EXPECT_EQ(copies, 1);
+    h.StepSeconds(1.5);
+    EXPECT_FALSE(Ui().LoadingInGame->IsVisible());
+    EXPECT_EQ(LinkCalls(), (std::vector<std::string>{"Lava.DestroyAllEnemy"}));
 }
 
 TEST_F(LosePanelTest, HomeClearsThePlayersDeath) {
