@@ -4,6 +4,8 @@
 
 #include "framework/ads/AdsType.h"
 
+#include "engine/core/Object.h"
+
 #include <functional>
 #include <string>
 
@@ -17,6 +19,15 @@ void PlaySfx(SoundName sound);
 void Click(); // the button click sound
 void ShowAd(framework::AdsType type, std::function<void()> callback, const std::string& placement);
 void HideAd(framework::AdsType type);
+// A rewarded ad whose reward calls `onReward` on `panel`, when the panel is still there.
+template <class T> void ShowRewarded(T* panel, void (T::*onReward)(), const std::string& placement) {
+    ShowAd(
+        framework::AdsType::Rewarded,
+        [self = engine::Ref<T>(panel), onReward] {
+            if (self) (self.get()->*onReward)();
+        },
+        placement);
+}
 // The gold after the coin fly-in, then `then`.
 void Pay(int gold, std::function<void()> then = {});
 void AddGoldNow(int gold);

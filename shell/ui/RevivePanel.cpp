@@ -24,13 +24,7 @@ void RevivePanel::SetInfo(GameType _gameType) {
 // not the player dead with no panel.
 void RevivePanel::ReviveButton() {
     PanelSteps::Click();
-    engine::Ref<RevivePanel> self = this;
-    PanelSteps::ShowAd(
-        AdsType::Rewarded,
-        [self] {
-            if (self) self->Revived();
-        },
-        "");
+    PanelSteps::ShowRewarded(this, &RevivePanel::Revived, "");
 }
 
 void RevivePanel::Revived() {

@@ -136,13 +136,7 @@ void ShopPanel::BuyGoldButton() {
 }
 
 void ShopPanel::BuyRewardButton() {
-    engine::Ref<ShopPanel> self = this;
-    PanelSteps::ShowAd(
-        AdsType::Rewarded,
-        [self] {
-            if (self) self->CompletePurchase();
-        },
-        "buy_shop");
+    PanelSteps::ShowRewarded(this, &ShopPanel::CompletePurchase, "buy_shop");
 }
 
 void ShopPanel::CompletePurchase() {

@@ -50,13 +50,7 @@ void WinPanel::ShowWithCups() {
 
 void WinPanel::XRewardButton() {
     PanelSteps::Click();
-    engine::Ref<WinPanel> self = this;
-    PanelSteps::ShowAd(
-        AdsType::Rewarded,
-        [self] {
-            if (self) self->AddingMoreGold();
-        },
-        "reward_double");
+    PanelSteps::ShowRewarded(this, &WinPanel::AddingMoreGold, "reward_double");
 }
 
 void WinPanel::NoThankButton() {

@@ -11,6 +11,16 @@ using shelltest::LinkCalls;
 
 namespace {
 
+struct ContinueCase {
+    const char* name;
+    GameType type;
+    BlockMode variant;
+    std::vector<std::string> atOnce; // mode calls made by the button
+    std::vector<std::string> later;  // and after the coins have flown
+    int goldAtOnce;
+    int goldLater;
+};
+
 class WinPanelTest : public shelltest::ShellUiTest {
 protected:
     WinPanel& Panel() { return *Ui().WinPanel; }
@@ -23,6 +33,28 @@ protected:
         h.StepSeconds(0.5);
         FlyInsLand(); // the win's own 15 cups
         LinkCalls().clear();
+    }
+    // A win of 100 (Skarrow 1000) continued by the no-thanks button or by the double's reward.
+    void Continue(const ContinueCase& c, bool doubled) {
+        SCOPED_TRACE(c.name);
+        Win(c.type, c.type == GameType::Skarrow ? 1000 : 100, c.variant);
+        const int gold = Gold();
+        const int inters = Requests("Show", AdsType::Interstitial, "win");
+        if (doubled) NextReward(true);
+        ASSERT_TRUE(ui.Click(doubled ? "UI/Canvas/WinPanel/card/XRewardButton"
+                                     : "UI/Canvas/WinPanel/card/NoThankButton"));
+        h.Step(3);
+        EXPECT_EQ(LinkCalls(), c.atOnce);
+        EXPECT_EQ(Gold() - gold, c.goldAtOnce);
+        EXPECT_EQ(Requests("Show", AdsType::Interstitial, "win"), inters + (doubled ? 0 : 1));
+        FlyInsLand();
+        std::vector<std::string> all = c.atOnce;
+        all.insert(all.end(), c.later.begin(), c.later.end());
+        EXPECT_EQ(LinkCalls(), all);
+        EXPECT_EQ(Gold() - gold, c.goldLater);
+        if (doubled)
+            EXPECT_EQ(Panel().AmountGold, c.type == GameType::Skarrow ? 2000 : 200) << "stays doubled";
+        EXPECT_FALSE(Shown(&Panel()));
     }
 };
 
@@ -51,16 +83,6 @@ TEST_F(WinPanelTest, AWinShowsTheGoldTracksOnceAndGivesFifteenCupsAfterTheirFlyI
     FlyInsLand();
     EXPECT_EQ(Cups(), cups + WinPanel::kWinCups);
 }
-
-struct ContinueCase {
-    const char* name;
-    GameType type;
-    BlockMode variant;
-    std::vector<std::string> atOnce; // mode calls made by the button
-    std::vector<std::string> later;  // and after the coins have flown
-    int goldAtOnce;
-    int goldLater;
-};
 
 // A win of 100 (Skarrow 1000) by the no-thanks button: the single gold after the fly-in.
 TEST_F(WinPanelTest, NoThanksPaysTheSingleGoldAndContinuesEachMode) {
@@ -104,22 +126,8 @@ TEST_F(WinPanelTest, NoThanksPaysTheSingleGoldAndContinuesEachMode) {
          100},
         {"prison course", GameType::WuzzleRezuv, BlockMode::ColorRun, {}, {}, 0, 0},
     };
-    for (const ContinueCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Win(c.type, c.type == GameType::Skarrow ? 1000 : 100, c.variant);
-        const int gold = Gold();
-        const int inters = Requests("Show", AdsType::Interstitial, "win");
-        ASSERT_TRUE(ui.Click("UI/Canvas/WinPanel/card/NoThankButton"));
-        EXPECT_EQ(LinkCalls(), c.atOnce);
-        EXPECT_EQ(Gold() - gold, c.goldAtOnce);
-        EXPECT_EQ(Requests("Show", AdsType::Interstitial, "win"), inters + 1);
-        FlyInsLand();
-        std::vector<std::string> all = c.atOnce;
-        all.insert(all.end(), c.later.begin(), c.later.end());
-        EXPECT_EQ(LinkCalls(), all);
-        EXPECT_EQ(Gold() - gold, c.goldLater);
-        EXPECT_FALSE(Shown(&Panel()));
-    }
+    for (const ContinueCase& c : cases)
+        Continue(c, false);
 }
 
 // The rewarded double pays twice the win; Skarrow's at once, without moving the player.
@@ -151,25 +159,8 @@ TEST_F(WinPanelTest, TheDoubleRewardPaysTwiceTheGoldAndContinuesEachMode) {
          200},
         {"bike course", GameType::BikeMaster, BlockMode::ColorRun, {}, {}, 0, 0},
     };
-    for (const ContinueCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Win(c.type, c.type == GameType::Skarrow ? 1000 : 100, c.variant);
-        const int gold = Gold();
-        const int inters = Requests("Show", AdsType::Interstitial, "win");
-        NextReward(true);
-        ASSERT_TRUE(ui.Click("UI/Canvas/WinPanel/card/XRewardButton"));
-        h.Step(3);
-        EXPECT_EQ(LinkCalls(), c.atOnce);
-        EXPECT_EQ(Gold() - gold, c.goldAtOnce);
-        FlyInsLand();
-        std::vector<std::string> all = c.atOnce;
-        all.insert(all.end(), c.later.begin(), c.later.end());
-        EXPECT_EQ(LinkCalls(), all);
-        EXPECT_EQ(Gold() - gold, c.goldLater);
-        EXPECT_EQ(Panel().AmountGold, c.type == GameType::Skarrow ? 2000 : 200) << "stays doubled";
-        EXPECT_FALSE(Shown(&Panel()));
-        EXPECT_EQ(Requests("Show", AdsType::Interstitial, "win"), inters);
-    }
+    for (const ContinueCase& c : cases)
+        Continue(c, true);
 }
 
 TEST_F(WinPanelTest, ADoubleAdWithoutItsRewardLeavesThePanelOpen) {
