@@ -109,7 +109,7 @@ void PreviewStage() {
     cam->depth = 1;
     cam->clearFlags = engine::CameraClearFlags::SolidColor;
     cam->backgroundColor = engine::Color::FromHex(0x2B3A67FF);
-    cam->rect = {0, ShopLayout::kPreviewBottom, 1, 1 - ShopLayout::kPreviewBottom};
+    cam->rect = {ShopLayout::kFrameX, ShopLayout::kFrameY, ShopLayout::kFrameW, ShopLayout::kFrameH};
     controller->PlayerPreview = figure->GetComponent<Fennick_reskin::PlayerPreview>();
     figure->SetActive(false);
 }

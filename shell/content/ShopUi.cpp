@@ -34,11 +34,18 @@ constexpr float kListTop = 1010; // the scroll views fill kListBottom .. kListTo
 constexpr float kListBottom = 330;
 constexpr float kButtonsY = 220;
 constexpr Vector2 kButtonSize{420, 140};
-constexpr float kFrameBottom = ShopLayout::kPreviewBottom * 1920;
+constexpr Vector2 kScreen{1080, 1920};
+constexpr float kFrameBottom = ShopLayout::kBandBottom * kScreen.y;
 
 // A rectangle across the screen (with `inset` on both sides) between two heights.
 void Band(engine::Component* c, float bottom, float top, float inset = 0) {
     Rect(c)->SetLayout({0, 0}, {1, 0}, {0.5f, 0}, {0, bottom}, {-2 * inset, top - bottom});
+}
+
+// A plate of the shop's backdrop between two corners (0..1 of the screen).
+void Backdrop(engine::Transform* panel, Vector2 from, Vector2 to) {
+    engine::Image* plate = engine::UIFactory::CreateImage("bg", panel, "White", Color::FromHex(0x141B33FF));
+    Rect(plate)->SetLayout(from, to, {0.5f, 0.5f}, {0, 0}, {0, 0});
 }
 
 engine::Button* BottomButton(const char* name, engine::Transform* parent, const char* label, float x,
@@ -137,10 +144,18 @@ void RegisterShopTemplates() {
 
 ShopPanel* BuildShopPanel(engine::Transform* canvas) {
     engine::GameObject* go = HubUi::MakePanel("ShopPanel", canvas, HubUi::PanelStyle{UiOrder::kScreen, true});
-    engine::Image* backdrop =
-        engine::UIFactory::CreateImage("bg", go->transform(), "White", Color::FromHex(0x141B33FF));
-    // Below the preview frame only: the preview camera draws the band above it.
-    Band(backdrop, 0, kFrameBottom);
+    // Opaque all round the preview frame, which also takes the taps meant for the hub below it.
+    Backdrop(go->transform(), {0, 0}, {1, ShopLayout::kFrameY});
+    Backdrop(go->transform(), {0, ShopLayout::kFrameY}, {ShopLayout::kFrameX, 1});
+    Backdrop(go->transform(), {ShopLayout::kFrameX + ShopLayout::kFrameW, ShopLayout::kFrameY}, {1, 1});
+    Backdrop(go->transform(), {ShopLayout::kFrameX, ShopLayout::kFrameY + ShopLayout::kFrameH},
+             {ShopLayout::kFrameX + ShopLayout::kFrameW, 1});
+    engine::Image* frame =
+        engine::UIFactory::CreateImage("PreviewFrame", go->transform(), "UISprite", Color(0, 0, 0, 0));
+    Rect(frame)->SetLayout(
+        {ShopLayout::kFrameX, ShopLayout::kFrameY},
+        {ShopLayout::kFrameX + ShopLayout::kFrameW, ShopLayout::kFrameY + ShopLayout::kFrameH}, {0.5f, 0.5f},
+        {0, 0}, {0, 0});
 
     auto* shop = go->AddComponent<ShopPanel>();
     shop->_shopItemTemplate = kShopItemTemplate;
@@ -159,11 +174,12 @@ ShopPanel* BuildShopPanel(engine::Transform* canvas) {
         shop->shopItems[type].scrollRect = TabList(type, go->transform(), t == 0);
     }
 
-    shop->btnBuyGold = BottomButton("btnBuyGold", go->transform(), "", -230, shop, &ShopPanel::BuyGoldButton);
+    shop->btnBuyGold = BottomButton("btnBuyGold", go->transform(), "", 200, shop, &ShopPanel::BuyGoldButton);
     shop->txGold = Label("txGold", shop->btnBuyGold->transform(), "0", 56, {0, 0}, kButtonSize);
+    shop->txGold->SetColor(Color::FromHex(0x1A2444FF));
     shop->btnBuyReward =
-        BottomButton("btnBuyReward", go->transform(), "Watch ad", -230, shop, &ShopPanel::BuyRewardButton);
-    shop->btnEquip = BottomButton("btnEquip", go->transform(), "Equip", 230, shop, &ShopPanel::OnEquip);
+        BottomButton("btnBuyReward", go->transform(), "Watch ad", 200, shop, &ShopPanel::BuyRewardButton);
+    shop->btnEquip = BottomButton("btnEquip", go->transform(), "Equip", 200, shop, &ShopPanel::OnEquip);
     for (engine::Button* b : {shop->btnBuyGold.get(), shop->btnBuyReward.get(), shop->btnEquip.get()})
         b->gameObject()->SetActive(false);
     engine::Button* back = engine::UIFactory::CreateButton("BackButton", go->transform(), "Back");
@@ -173,7 +189,7 @@ ShopPanel* BuildShopPanel(engine::Transform* canvas) {
     engine::Image* cup =
         engine::UIFactory::CreateImage("cupFake", go->transform(), "Knob", Color::FromHex(0x7FD1FFFF));
     cup->raycastTarget = false;
-    Rect(cup)->SetLayout({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, kFrameBottom + 300}, {220, 220});
+    Rect(cup)->SetLayout({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {380, kFrameBottom + 420}, {200, 200});
     cup->gameObject()->SetActive(false);
     shop->cupFake = cup->gameObject();
     shop->totalCup = Label("totalCup", go->transform(), "0/0", 48, {0, 0}, {400, 80});
