@@ -226,7 +226,8 @@ void PhysicsWorld::Deliver(Collider* self, Collider* other, int kind, bool trigg
         col.rigidbody = other->attachedRigidbody();
         const BodyEntry* ob = other->entry_ ? other->entry_->body : nullptr;
         const BodyEntry* sb = e ? e->body : nullptr;
-        col.relativeVelocity = (ob ? ob->preStepVelocity : Vector3(0)) - (sb ? sb->preStepVelocity : Vector3(0));
+        col.relativeVelocity =
+            (ob ? PreStepVelocity(ob) : Vector3(0)) - (sb ? PreStepVelocity(sb) : Vector3(0));
         col.impulse = Vector3(0);
         col.contacts.clear();
         for (int i = 0; i < count; ++i) {

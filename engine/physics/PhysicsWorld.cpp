@@ -25,6 +25,8 @@ constexpr float kBoxMargin = 0.04f;
 // Bodies below these speeds for two seconds fall asleep.
 constexpr float kSleepLinear = 0.2f;
 constexpr float kSleepAngular = 0.2f;
+// How far ahead the watch loop fetches the objects it compares.
+constexpr std::size_t kWatchAhead = 8;
 
 // Pairs are only made where something can come of them: the layer matrix allows it, the two do not
 // belong to one body, and either a trigger meets a body or controller, or a simulated body is involved.
@@ -66,13 +68,22 @@ int LayerBit(int layer) { return 1 << (layer & 31); }
 
 // ---------------------------------------------------------------- lifetime
 
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+        body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+}
+
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          config_.get());
+    dynamics_ =
+        std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     filter_ = std::make_unique<PairFilter>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     // Static objects move only when we move them; we update their bounds then.
@@ -264,6 +275,7 @@ void PhysicsWorld::MakeOwnObject(ColliderEntry* e) {
 
 void PhysicsWorld::AddObjectToWorld(ColliderEntry* e) {
     if (!e->object || e->inWorld) return;
+    watchesStale_ = true; // the layer it is filed under may be one the watches have not seen
     e->layer = e->collider->gameObject()->layer;
     e->object->setUserIndex3(ObjectTraits(e));
     RefreshListened(e);
@@ -304,11 +316,13 @@ void PhysicsWorld::WakeAround(const btCollisionObject* obj) {
 // ---------------------------------------------------------------- colliders
 
 void PhysicsWorld::AddStatic(ColliderEntry* e) {
+    watchesStale_ = true;
     e->staticIndex = statics_.size();
     statics_.push_back(e);
 }
 
 void PhysicsWorld::RemoveStatic(ColliderEntry* e) {
+    watchesStale_ = true;
     const std::size_t i = e->staticIndex;
     statics_[i] = statics_.back();
     statics_[i]->staticIndex = i;
@@ -334,6 +348,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
         if (BodyEntry* b = FindBodyFor(c)) {
             e->body = b;
             b->wheels.push_back(static_cast<WheelCollider*>(c));
+            ++wheels_;
         } else {
             orphanWheels_.emplace_back(static_cast<WheelCollider*>(c)); // its body may go live next
         }
@@ -358,9 +373,11 @@ void PhysicsWorld::AddCollider(Collider* c) {
 }
 
 void PhysicsWorld::AttachToBody(ColliderEntry* e, BodyEntry* b, bool rebuild) {
+    watchesStale_ = true;
     e->body = b;
     if (e->collider->type() == ColliderType::Wheel) {
         b->wheels.push_back(static_cast<WheelCollider*>(e->collider));
+        ++wheels_;
         return;
     }
     if (e->trigger) {
@@ -387,9 +404,10 @@ void PhysicsWorld::Detach(ColliderEntry* e, bool rebuild) {
         RemoveStatic(e);
     }
     if (BodyEntry* b = e->body) {
+        watchesStale_ = true;
         e->body = nullptr;
         if (e->collider->type() == ColliderType::Wheel) {
-            std::erase(b->wheels, static_cast<WheelCollider*>(e->collider));
+            wheels_ -= static_cast<int>(std::erase(b->wheels, static_cast<WheelCollider*>(e->collider)));
         } else if (std::find(b->parts.begin(), b->parts.end(), e) != b->parts.end()) {
             std::erase(b->parts, e);
             e->childIndex = -1;
@@ -473,6 +491,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     b->body->setSleepingThresholds(kSleepLinear, kSleepAngular);
     b->body->setDamping(0, 0);
     rb->entry_ = b;
+    watchesStale_ = true;
     b->index = bodies_.size();
     bodies_.push_back(std::move(owned));
 
@@ -506,6 +525,8 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
         Detach(e, false);
         if (!goingDown) Place(e);
     }
+    std::erase(movesQueued_, b);
+    watchesStale_ = true;
     std::swap(bodies_[b->index], bodies_.back());
     bodies_[b->index]->index = b->index;
     bodies_.pop_back(); // frees it
@@ -513,6 +534,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
 
 void PhysicsWorld::AddBodyToWorld(BodyEntry* b) {
     if (b->inWorld) return;
+    watchesStale_ = true;
     b->layers = 0;
     for (const ColliderEntry* e : b->parts) b->layers |= LayerBit(e->collider->gameObject()->layer);
     if (b->layers == 0) b->layers = LayerBit(b->rb->gameObject()->layer);
@@ -538,6 +560,7 @@ void PhysicsWorld::RemoveBodyFromWorld(BodyEntry* b) {
 
 // Rebuilds the body's shape, mass frame and flags from its colliders and its transform.
 void PhysicsWorld::RebuildBody(BodyEntry* b) {
+    watchesStale_ = true;
     Rigidbody* rb = b->rb;
     const bool was = b->inWorld;
     RemoveBodyFromWorld(b);
@@ -697,6 +720,10 @@ void PhysicsWorld::AddPending(Rigidbody* rb, const Vector3& force, const Vector3
 void PhysicsWorld::MoveBody(Rigidbody* rb, const Vector3* position, const Quaternion* rotation) {
     BodyEntry* b = rb->entry_;
     if (!b) return;
+    if (!b->moveQueued) {
+        b->moveQueued = true;
+        movesQueued_.push_back(b);
+    }
     if (position) {
         b->movePos = true;
         b->movePosition = *position;
@@ -716,29 +743,106 @@ void PhysicsWorld::MarkSynced(BodyEntry* b) {
     for (ColliderEntry* e : b->triggers) e->stamp = e->go->transform()->changeStamp();
 }
 
-void PhysicsWorld::SyncTransforms() {
-    if (filtersDirty_) RefreshFilters();
+// Every entry against its objects, then a fresh set of watches.
+void PhysicsWorld::SyncAll() {
     // Index loops: a sync may move a collider between bodies and the static list.
     for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(bodies_[i].get());
     for (std::size_t i = 0; i < statics_.size();) {
         ColliderEntry* e = statics_[i];
-        // The common case, inline: nothing about it changed.
-        if (!e->body) {
-            if (e->go->componentsVersion() != e->receivers.version) RefreshListened(e);
-            if (e->go->layer != e->layer || e->go->transform()->changeStamp() != e->stamp) {
-                SyncCollider(e);
-                if (i < statics_.size() && statics_[i] != e) continue; // it left the list: another took its place
-            }
-        }
+        if (!e->body && SyncStatic(e, false) && i < statics_.size() && statics_[i] != e)
+            continue; // it left the list: another took its place
         ++i;
     }
+    Rewatch();
 }
 
-void PhysicsWorld::SyncBody(BodyEntry* b) {
+void PhysicsWorld::SyncTransforms() {
+    if (filtersDirty_) RefreshFilters();
+    // Only the watches are compared while the lists and what the entries cached stay as the watches saw
+    // them; transforms only when some transform was written since every entry was last in sync.
+    if (watchesStale_) {
+        SyncAll();
+    } else {
+        const bool stamps = Transform::lastChangeStamp() != transformsSeen_;
+        for (std::size_t i = 0; i < watches_.size();) {
+            // The objects lie all over memory: ask for them a few watches ahead (the layer's line and the
+            // next, where the component version sits).
+            if (i + kWatchAhead < watches_.size()) {
+                const char* ahead = reinterpret_cast<const char*>(&watches_[i + kWatchAhead].go->layer);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+            }
+            const Watch& w = watches_[i];
+            if (w.go->layer == w.layer && w.go->componentsVersion() == w.components &&
+                (!stamps || w.go->transform()->changeStamp() == w.stamp)) {
+                ++i;
+                continue;
+            }
+            const bool components = w.go->componentsVersion() != w.components;
+            if (w.body) {
+                auto* b = static_cast<BodyEntry*>(w.owner);
+                SyncBody(b, components);
+                if (watchesStale_) break;
+                WatchBody(b);
+                i = b->watchFirst + b->watchCount;
+            } else {
+                SyncStatic(static_cast<ColliderEntry*>(w.owner), components);
+                if (watchesStale_) break;
+                watches_[i] = Snapshot(w.go, w.owner, false);
+                ++i;
+            }
+        }
+        // A sync that moved a collider between lists or rebuilt a body: finish by comparing everything.
+        if (watchesStale_) SyncAll();
+    }
+    transformsSeen_ = Transform::lastChangeStamp();
+}
+
+// A static collider or controller; true if it was synced (it may have left the static list).
+bool PhysicsWorld::SyncStatic(ColliderEntry* e, bool componentsChanged) {
+    // The common case, inline: nothing about it changed.
+    if (componentsChanged || e->go->componentsVersion() != e->receivers.version) RefreshListened(e);
+    if (e->go->layer == e->layer && e->go->transform()->changeStamp() == e->stamp) return false;
+    SyncCollider(e);
+    return true;
+}
+
+Watch PhysicsWorld::Snapshot(GameObject* go, void* owner, bool body) {
+    return {go, owner, go->transform()->changeStamp(), go->componentsVersion(), go->layer, body};
+}
+
+// The body's object, then those of its parts and triggers that are other objects.
+template <class Fn> static void ForEachBodyObject(BodyEntry* b, Fn&& fn) {
+    fn(b->go);
+    for (ColliderEntry* e : b->parts)
+        if (e->go != b->go) fn(e->go);
+    for (ColliderEntry* e : b->triggers)
+        if (e->go != b->go) fn(e->go);
+}
+
+void PhysicsWorld::WatchBody(BodyEntry* b) {
+    std::size_t i = b->watchFirst;
+    ForEachBodyObject(b, [&](GameObject* go) { watches_[i++] = Snapshot(go, b, true); });
+}
+
+void PhysicsWorld::Rewatch() {
+    watches_.clear();
+    for (const auto& owned : bodies_) {
+        BodyEntry* b = owned.get();
+        b->watchFirst = watches_.size();
+        ForEachBodyObject(b, [&](GameObject* go) { watches_.push_back(Snapshot(go, b, true)); });
+        b->watchCount = watches_.size() - b->watchFirst;
+    }
+    for (ColliderEntry* e : statics_)
+        if (!e->body) watches_.push_back(Snapshot(e->go, e, false));
+    watchesStale_ = false;
+}
+
+void PhysicsWorld::SyncBody(BodyEntry* b, bool componentsChanged) {
     Transform* t = b->go->transform();
     bool layersChanged = false;
     bool partMoved = false;
-    bool listeners = b->go->componentsVersion() != b->receivers.version;
+    bool listeners = componentsChanged || b->go->componentsVersion() != b->receivers.version;
     for (ColliderEntry* e : b->parts) {
         layersChanged |= e->go->layer != e->layer;
         partMoved |= e->go->transform()->changeStamp() != e->stamp;
@@ -746,7 +850,8 @@ void PhysicsWorld::SyncBody(BodyEntry* b) {
     }
     if (listeners) RefreshListened(b);
     for (ColliderEntry* e : b->triggers) {
-        if (e->go->componentsVersion() != e->receivers.version) RefreshListened(e);
+        // A trigger on another object also listens through the body's object.
+        if (listeners || e->go->componentsVersion() != e->receivers.version) RefreshListened(e);
         if (e->go->layer != e->layer) {
             RemoveObjectFromWorld(e);
             AddObjectToWorld(e);
@@ -856,31 +961,64 @@ void PhysicsWorld::Step(float dt) {
                               wheel->gameObject()->name);
     orphanWheels_.clear();
     SyncTransforms();
-    for (auto& b : bodies_) ApplyPending(b.get(), dt);
-    for (std::size_t i = 0; i < bodies_.size(); ++i)
-        if (!bodies_[i]->wheels.empty()) StepWheels(bodies_[i].get(), dt);
+    ++tick_;
+    // Only awake bodies have anything to apply or write back: sleeping ones are skipped without being
+    // looked at (Bullet's own list of them is one Bullet walks every step anyway).
+    for (BodyEntry* b : movesQueued_)
+        ApplyMove(b);
+    btAlignedObjectArray<btRigidBody*>& live = dynamics_->getNonStaticRigidBodies();
+    auto awake = [&live](int i) {
+        return live[i]->isActive() && live[i]->getUserIndex() == kTagBody
+                   ? static_cast<BodyEntry*>(live[i]->getUserPointer())
+                   : nullptr;
+    };
+    for (int i = 0; i < live.size(); ++i)
+        if (BodyEntry* b = awake(i)) ApplyPending(b, dt);
+    if (wheels_ > 0)
+        for (std::size_t i = 0; i < bodies_.size(); ++i)
+            if (!bodies_[i]->wheels.empty()) StepWheels(bodies_[i].get(), dt);
     dynamics_->stepSimulation(dt, 0, dt);
     aabbsStale_ = true;
-    for (auto& b : bodies_) WriteBack(b.get());
+    // Write-backs are synced as they are made: if nothing else was written since the sync, all still is.
+    const bool synced = Transform::lastChangeStamp() == transformsSeen_;
+    for (int i = 0; i < live.size(); ++i)
+        if (BodyEntry* b = awake(i)) WriteBack(b);
+    for (BodyEntry* b : movesQueued_) {
+        b->moveQueued = false;
+        b->moved = false; // a body put to sleep after its move is not written back
+    }
+    movesQueued_.clear();
+    if (synced) transformsSeen_ = Transform::lastChangeStamp();
     CollectContacts();
     DispatchContacts();
 }
 
+void PhysicsWorld::ApplyMove(BodyEntry* b) {
+    if (!b->movePos && !b->moveRot) return;
+    btRigidBody& body = *b->body;
+    const btTransform cur =
+        body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBt(-b->com));
+    const btVector3 p = b->movePos ? ToBt(b->movePosition) : cur.getOrigin();
+    const btQuaternion q = b->moveRot ? ToBt(glm::normalize(b->moveRotation)) : cur.getRotation();
+    const btTransform wt = btTransform(q, p) * btTransform(btQuaternion::getIdentity(), ToBt(b->com));
+    body.setWorldTransform(wt);
+    // A kinematic body keeps its previous pose as the start of the sweep: Bullet derives its velocity.
+    if (!b->kinematic) body.setInterpolationWorldTransform(wt);
+    b->movePos = b->moveRot = false;
+    b->moved = true;
+}
+
+// Pre-step velocity is recorded for awake bodies; a body asleep at the start of a step was still (Bullet
+// zeroes the velocities of sleeping bodies, and every velocity write wakes the body).
+Vector3 PhysicsWorld::PreStepVelocity(const BodyEntry* b) const {
+    return b->preStepTick == tick_ ? b->preStepVelocity : Vector3(0);
+}
+
 void PhysicsWorld::ApplyPending(BodyEntry* b, float dt) {
     btRigidBody& body = *b->body;
-    if (b->movePos || b->moveRot) {
-        const btTransform cur = body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBt(-b->com));
-        const btVector3 p = b->movePos ? ToBt(b->movePosition) : cur.getOrigin();
-        const btQuaternion q = b->moveRot ? ToBt(glm::normalize(b->moveRotation)) : cur.getRotation();
-        const btTransform wt = btTransform(q, p) * btTransform(btQuaternion::getIdentity(), ToBt(b->com));
-        body.setWorldTransform(wt);
-        // A kinematic body keeps its previous pose as the start of the sweep: Bullet derives its velocity.
-        if (!b->kinematic) body.setInterpolationWorldTransform(wt);
-        b->movePos = b->moveRot = false;
-        b->moved = true;
-    }
     b->preStepVelocity = ToGlm(body.getLinearVelocity());
-    if (b->kinematic || !body.isActive()) return;
+    b->preStepTick = tick_;
+    if (b->kinematic) return;
     btVector3 v = body.getLinearVelocity();
     btVector3 w = body.getAngularVelocity();
     const Rigidbody* rb = b->rb;
@@ -915,6 +1053,7 @@ void PhysicsWorld::WriteBack(BodyEntry* b) {
     b->go->transform()->SetPositionAndRotation(ToGlm(origin), ToGlm(w.getRotation()));
     tree_.MarkMoved(&b->treeSlot);
     MarkSynced(b);
+    if (!watchesStale_) WatchBody(b);
     PlaceFollowers(b);
 }
 

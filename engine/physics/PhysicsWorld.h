@@ -97,9 +97,22 @@ struct BodyEntry {
     Vector3 movePosition{0, 0, 0};
     Quaternion moveRotation{1, 0, 0, 0};
     bool moved = false;                   // a kinematic move landed this step: write the transform back
-    Vector3 preStepVelocity{0, 0, 0};
+    bool moveQueued = false;              // listed for the next step's moves
+    Vector3 preStepVelocity{0, 0, 0};     // valid for the step numbered preStepTick
+    std::uint64_t preStepTick = 0;
     int treeSlot = -1;
     ReceiverCache receivers;
+    std::size_t watchFirst = 0, watchCount = 0; // its watches: its own object, its parts', its triggers'
+};
+
+// What a step last saw of one object the physics world follows (a body's, a part's, a static collider's):
+// comparing these with the object is all a step does for objects nobody touched.
+struct Watch {
+    GameObject* go = nullptr;
+    void* owner = nullptr; // BodyEntry (body) or ColliderEntry
+    std::uint64_t stamp = 0, components = 0;
+    int layer = 0;
+    bool body = false;
 };
 
 struct ContactRec {
@@ -124,6 +137,17 @@ struct PairEvent {
     bool trigger = false;
     Ref<Collider> a, b;
     int firstContact = 0, contactCount = 0;
+};
+
+// Bullet's dynamics world, except that a step leaves sleeping bodies out of the unconstrained motion
+// (damping and the predicted pose) instead of working them through it: they have no velocity, and their
+// predicted pose is the pose they rest at, which they already hold.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
 };
 
 } // namespace physics_detail
@@ -248,9 +272,16 @@ private:
     static btTransform ShapeWorldFrame(const Collider* c);
 
     // step
-    void SyncBody(BodyEntry* b);
+    void SyncAll();
+    bool SyncStatic(ColliderEntry* e, bool componentsChanged);
+    void SyncBody(BodyEntry* b, bool componentsChanged = false);
     void SyncCollider(ColliderEntry* e);
+    void Rewatch();
+    void WatchBody(BodyEntry* b);
+    static physics_detail::Watch Snapshot(GameObject* go, void* owner, bool body);
+    void ApplyMove(BodyEntry* b);
     void ApplyPending(BodyEntry* b, float dt);
+    Vector3 PreStepVelocity(const BodyEntry* b) const;
     void StepWheels(BodyEntry* b, float dt);
     void WriteBack(BodyEntry* b);
 
@@ -289,6 +320,13 @@ private:
     std::vector<std::unique_ptr<ColliderEntry>> colliders_; // every live collider
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
     std::vector<ColliderEntry*> statics_; // entries with an object of their own: static, body triggers, controllers
+    // Change tracking for the step: a resting world costs a compare per watched object, not a sync.
+    std::vector<physics_detail::Watch> watches_; // bodies' (in body order), then static colliders'
+    bool watchesStale_ = true;                   // lists or cached state changed outside the sync: sync all
+    std::uint64_t transformsSeen_ = ~0ull;       // newest transform stamp when every entry was last in sync
+    std::vector<BodyEntry*> movesQueued_;        // bodies with a MovePosition or MoveRotation to apply
+    std::uint64_t tick_ = 0;                     // steps taken
+    int wheels_ = 0;                             // wheels attached to bodies
     std::array<std::uint32_t, 32> layerMasks_{};
     bool filtersDirty_ = false;
     Vector3 gravity_{0, -9.81f, 0};

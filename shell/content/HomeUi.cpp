@@ -61,17 +61,15 @@ template <class T> T* StandIn(const char* name, engine::Transform* canvas, int o
     return HubUi::MakePanel(name, canvas, Style{order, true, true})->AddComponent<T>();
 }
 
-engine::Text* CounterText(engine::Transform* parent) {
-    engine::Text* tx = engine::UIFactory::CreateText("txGold", parent, "0", kCounterFont);
-    tx->alignment = engine::TextAnchor::MiddleLeft;
-    tx->SetColor(engine::Color::white());
-    Rect(tx)->SetLayout({0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-    return tx;
-}
+struct Counter {
+    engine::GameObject* go;
+    engine::Transform* icon;
+    engine::Text* txGold;
+};
 
-// A counter's panel: a dark plate in a top corner (x anchor 0 left, 1 right) under the counters' order.
-engine::GameObject* CounterPanel(const char* name, engine::Transform* canvas, float corner,
-                                 bool startHidden) {
+// A counter in a top corner (x anchor 0 left, 1 right): a dark plate, its icon and its number.
+Counter MakeCounter(const char* name, engine::Transform* canvas, float corner, bool startHidden,
+                    engine::Color iconColor) {
     engine::GameObject* go = HubUi::MakePanel(name, canvas, Style{UiOrder::kCounter, startHidden});
     Rect(go->transform())
         ->SetLayout({corner, 1}, {corner, 1}, {corner, 1},
@@ -80,34 +78,29 @@ engine::GameObject* CounterPanel(const char* name, engine::Transform* canvas, fl
         engine::UIFactory::CreateImage("bg", go->transform(), "UISprite", engine::Color::FromHex(0x1A2444CC));
     plate->raycastTarget = false;
     Stretch(plate);
-    return go;
+    engine::Image* icon = engine::UIFactory::CreateImage("icon", go->transform(), "Knob", iconColor);
+    icon->raycastTarget = false;
+    Rect(icon)->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {15, 0}, {80, 80});
+    engine::Text* tx = engine::UIFactory::CreateText("txGold", go->transform(), "0", kCounterFont);
+    tx->alignment = engine::TextAnchor::MiddleLeft;
+    tx->SetColor(engine::Color::white());
+    Rect(tx)->SetLayout({0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    Rect(tx)->SetOffsetMin({110, 0});
+    return {go, icon->transform(), tx};
 }
 
 template <class T> T* GoldCounter(const char* name, engine::Transform* canvas, bool startHidden) {
-    engine::GameObject* go = CounterPanel(name, canvas, 0, startHidden);
-    engine::Image* icon =
-        engine::UIFactory::CreateImage("icon", go->transform(), "Knob", engine::Color::FromHex(0xFFC53DFF));
-    icon->raycastTarget = false;
-    Rect(icon)->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {15, 0}, {80, 80});
-    engine::Text* tx = CounterText(go->transform());
-    Rect(tx)->SetLayout({0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-    Rect(tx)->SetOffsetMin({110, 0});
-    auto* bar = go->AddComponent<T>();
-    bar->txGold = tx;
-    bar->icon = icon->transform();
+    const Counter c = MakeCounter(name, canvas, 0, startHidden, engine::Color::FromHex(0xFFC53DFF));
+    auto* bar = c.go->AddComponent<T>();
+    bar->txGold = c.txGold;
+    bar->icon = c.icon;
     return bar;
 }
 
 CupPanel* RankCounter(engine::Transform* canvas) {
-    engine::GameObject* go = CounterPanel("CupPanel", canvas, 1, false);
-    engine::Image* icon =
-        engine::UIFactory::CreateImage("icon", go->transform(), "Knob", engine::Color::FromHex(0x7FD1FFFF));
-    icon->raycastTarget = false;
-    Rect(icon)->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {15, 0}, {80, 80});
-    engine::Text* tx = CounterText(go->transform());
-    Rect(tx)->SetOffsetMin({110, 0});
-    auto* cup = go->AddComponent<CupPanel>();
-    cup->txGold = tx;
+    const Counter c = MakeCounter("CupPanel", canvas, 1, false, engine::Color::FromHex(0x7FD1FFFF));
+    auto* cup = c.go->AddComponent<CupPanel>();
+    cup->txGold = c.txGold;
     return cup;
 }
 

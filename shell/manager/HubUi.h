@@ -31,7 +31,9 @@ constexpr int kNoInternet = 60; // the no-internet notice
 //     static const bool registered = shell::HubUi::Register("bikeMasterPanel", BuildBikeMasterPanel);
 //
 // The home scene runs them after the shell's own panels, in the order of UIManager's fields (builders
-// of one field in registration order). A builder makes its panel under `canvas` (HubUi::MakePanel) and
+// of one field in registration order). Names, which scripts tap: a panel is UI/Canvas/<its field> (its
+// class when it has none), a button is named by its field, else by the operation it calls ("OnShop",
+// "Close"), a text by its field ("txGold"). A builder makes its panel under `canvas` (HubUi::MakePanel) and
 // sets its field; a HUD builder also adds its booster buttons to `listBtnBooster`.
 class HubUi {
 public:
