@@ -11,8 +11,6 @@
 #include "shell/ui/CupPanel.h"
 #include "shell/ui/IdleInterPanel.h"
 #include "shell/ui/InternetCheckPanel.h"
-#include "shell/ui/LeaderBoardManager.h"
-#include "shell/ui/LeaderBoardPanel.h"
 #include "shell/ui/LosePanel.h"
 #include "shell/ui/RatingPanel.h"
 #include "shell/ui/RevivePanel.h"
@@ -171,10 +169,7 @@ void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
     ui.WinPanel = BuildWinPanel(canvas);
     ui.LosePanel = BuildLosePanel(canvas);
     ui.RevivePanel = BuildRevivePanel(canvas);
-    ui.LeaderBoardPanel = StandIn<LeaderBoardPanel>("LeaderBoardPanel", canvas, UiOrder::kScreen);
-    // The real board behind the stand-in view; its view fields stay empty until the view exists.
-    ui.LeaderBoardPanel->leaderboardManager =
-        ui.LeaderBoardPanel->gameObject()->AddComponent<LeaderBoardManager>();
+    BuildLeaderBoardPanel(ui, canvas);
     ui.AdsBreakPanel = BuildAdsBreakPanel(canvas);
     ui.ShopPanel = BuildShopPanel(canvas);
     BuildSettingPanel(ui, canvas);
@@ -198,6 +193,7 @@ void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
 } // namespace
 
 void RegisterUiTemplates() {
+    RegisterLeaderBoardTemplates();
     engine::Templates::Register(kUiBackgroundTemplate, [](engine::GameObject& root) {
         root.name = "UIBackground";
         root.AddComponent<engine::RectTransform>();

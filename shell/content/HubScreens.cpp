@@ -21,6 +21,7 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
+using uibuild::Decor;
 using uibuild::Place;
 using uibuild::Rect;
 using uibuild::Stretch;
@@ -49,12 +50,6 @@ engine::Text* Label(const char* name, engine::Transform* parent, std::string tex
     tx->SetColor(Color::white());
     tx->raycastTarget = false;
     return tx;
-}
-
-engine::Image* Decor(const char* name, engine::Transform* parent, std::string_view sprite, Color color) {
-    engine::Image* image = engine::UIFactory::CreateImage(name, parent, sprite, color);
-    image->raycastTarget = false;
-    return image;
 }
 
 engine::Button* SideButton(const char* name, engine::Transform* parent, const char* label, Vector2 offset) {

@@ -14,5 +14,10 @@ class UIManager;
 void BuildHomePanel(UIManager& ui, engine::Transform* canvas);
 void BuildSettingPanel(UIManager& ui, engine::Transform* canvas);
 void BuildLoadingInGame(UIManager& ui, engine::Transform* canvas);
+void BuildLeaderBoardPanel(UIManager& ui, engine::Transform* canvas);
+
+// The leaderboard's row, registered with the UI templates.
+inline constexpr const char* kLeaderBoardItemTemplate = "LeaderBoardItem";
+void RegisterLeaderBoardTemplates();
 
 } // namespace shell

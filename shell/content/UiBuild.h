@@ -9,6 +9,7 @@
 #include "engine/ui/UIFactory.h"
 
 #include <string>
+#include <string_view>
 
 namespace shell::uibuild {
 
@@ -56,6 +57,14 @@ engine::Button* ActionButton(const char* name, engine::Transform* parent, const 
     Place(b, {0.5f, 0.5f}, offset, size);
     b->onClick.AddListener(owner, std::move(onClick));
     return b;
+}
+
+// An image that only decorates: it takes no touches.
+inline engine::Image* Decor(const char* name, engine::Transform* parent, std::string_view sprite,
+                            engine::Color color) {
+    engine::Image* image = engine::UIFactory::CreateImage(name, parent, sprite, color);
+    image->raycastTarget = false;
+    return image;
 }
 
 } // namespace shell::uibuild
