@@ -1,6 +1,7 @@
 #include "shell/content/PlayerTemplate.h"
 
 #include "shell/datas/BuildConstants.h"
+#include "shell/datas/CameramanPoints.h"
 #include "shell/manager/GameManager.h"
 #include "shell/player/AllyOutFit.h"
 #include "shell/player/AnimationEvent.h"
@@ -296,6 +297,13 @@ void BuildPlayer(engine::GameObject& root, bool isPreview) {
         sound->SetActive(false);
         *slot = sound;
     }
+    engine::GameObject* spots = Child("cameramanPoints", t, {0, 0, 0}, Layers::Player);
+    auto* points = spots->AddComponent<BuildConstants::CameramanPoints>();
+    for (const engine::Vector3 at :
+         {engine::Vector3(-1.5f, 0, -1.5f), engine::Vector3(1.5f, 0, -1.5f), engine::Vector3(0, 0, -2.5f)})
+        points->points.emplace_back(Child("TWPoint", spots->transform(), at, Layers::Player)
+                                        ->AddComponent<Toilet_war::CameraManTw::TWPoint>());
+    player->cameramanPoints = points;
     engine::GameObject* confetti = Child("conFetti", t, {0, 2, 0}, Layers::Ignore_Raycast);
     auto* particles = confetti->AddComponent<engine::ParticleSystem>();
     particles->main.playOnAwake = false;

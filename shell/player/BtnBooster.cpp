@@ -2,10 +2,10 @@
 
 #include "shell/datas/TrackingEvent.h"
 #include "shell/datas/TrackingParamater.h"
-#include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 #include "shell/player/PlayerBooster.h"
 #include "shell/player/PlayerSfx.h"
+#include "shell/player/RunningMode.h"
 #include "shell/ui/TimeCD.h"
 
 #include "framework/ads/AdManager.h"
@@ -19,11 +19,6 @@
 
 namespace shell::Fennick_reskin {
 namespace {
-
-GameType RunningMode() {
-    const auto controller = GameController::Instance();
-    return controller ? controller->GameType : GameType::None;
-}
 
 void Raise(Fennick_reskin::BoosterType type, bool use) {
     BoosterEvent e(type, use);

@@ -2,8 +2,8 @@
 
 #include "shell/Camera/FollowPlayer.h"
 #include "shell/datas/BuildConstants.h"
+#include "shell/datas/CameramanPoints.h"
 #include "shell/datas/TrackingEvent.h"
-#include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 #include "shell/manager/ModeLinks.h"
 #include "shell/manager/UIManager.h"
@@ -16,7 +16,10 @@
 #include "shell/player/PlayerMove.h"
 #include "shell/player/PlayerOutFit.h"
 #include "shell/player/PlayerSfx.h"
+#include "shell/player/RunningMode.h"
+#include "shell/player/TwCameraManController.h"
 #include "shell/ui/FloatingJoystick.h"
+#include "shell/ui/Joystick.h"
 #include "shell/ui/LosePanel.h"
 #include "shell/ui/StandIn.h"
 
@@ -34,11 +37,6 @@
 
 namespace shell::Fennick_reskin {
 namespace {
-
-GameType RunningMode() {
-    const auto controller = GameController::Instance();
-    return controller ? controller->GameType : GameType::None;
-}
 
 void FillJoystick(engine::Ref<Joystick>& joystick) {
     if (joystick) return;
@@ -74,6 +72,7 @@ void Player::FindParts() {
     Fill(playerAnimator, this);
     Fill(Damageable, this);
     Fill(plyaerOutFit, this);
+    if (!cameramanPoints) cameramanPoints = GetComponentInChildren<BuildConstants::CameramanPoints>();
 }
 
 void Player::Start() {
@@ -260,6 +259,16 @@ void Player::ResetBazooKa() {
 
 void Player::ShowNamePlayer() {
     if (_textName) _textName->SetActive(true);
+}
+
+void Player::SetAIFollow(TwCameraManController* ai) {
+    if (!ai || !cameramanPoints) return;
+    Toilet_war::CameraManTw::TWPoint* slot = cameramanPoints->GetPoint();
+    if (!slot) return;
+    ai->twPoint = slot;
+    ai->IsProtected = false;
+    ai->SetSave();
+    slot->cameraManAI = ai;
 }
 
 bool Player::IsOnBlock() const {

@@ -16,7 +16,11 @@ class Transform;
 
 namespace shell {
 class Joystick;
+class TwCameraManController;
+namespace BuildConstants {
+class CameramanPoints;
 }
+} // namespace shell
 
 namespace shell::Fennick_reskin {
 
@@ -63,6 +67,7 @@ public:
     bool isDie = false;
     int layerMaskAttack = 0;
     engine::Ref<engine::GameObject> _textName;
+    engine::Ref<BuildConstants::CameramanPoints> cameramanPoints; // follow spots of camera-man allies
     int currentCheckpointID = 0;
     int deathsAtCurrentCheckpoint = 0;
     TWIAttackTarget* enemyTarget = nullptr; // only during a blow
@@ -84,6 +89,8 @@ public:
     void OpenBoxLaundryRoom(engine::GameObject* box);
     void ResetBazooKa();
     void ShowNamePlayer();
+    // Hands a toilet-war camera-man ally the next free follow spot.
+    void SetAIFollow(TwCameraManController* ai);
     bool IsOnBlock() const;
 
     // --- toilet-war target

@@ -1,6 +1,5 @@
 #include "shell/player/PlayerBooster.h"
 
-#include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 #include "shell/manager/ModeLinks.h"
 #include "shell/manager/UIManager.h"
@@ -10,6 +9,7 @@
 #include "shell/player/PlayerHealth.h"
 #include "shell/player/PlayerJetpack.h"
 #include "shell/player/PlayerMove.h"
+#include "shell/player/RunningMode.h"
 #include "shell/player/PlayerOutFit.h"
 
 #include "framework/core/EventManager.h"
@@ -24,11 +24,6 @@
 
 namespace shell::Fennick_reskin {
 namespace {
-
-GameType RunningMode() {
-    const auto controller = GameController::Instance();
-    return controller ? controller->GameType : GameType::None;
-}
 
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);

@@ -2,13 +2,13 @@
 
 #include "shell/datas/BuildConstants.h"
 #include "shell/game_event/PlayerDieEvent.h"
-#include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 #include "shell/manager/ModeLinks.h"
 #include "shell/player/Damageable.h"
 #include "shell/player/Player.h"
 #include "shell/player/PlayerAnimator.h"
 #include "shell/player/PlayerMove.h"
+#include "shell/player/RunningMode.h"
 
 #include "framework/core/EventManager.h"
 
@@ -29,11 +29,6 @@ namespace {
 bool IsLava(const engine::Collision& c) {
     return (c.collider && c.collider->CompareTag(Tags::Lava)) ||
            (c.gameObject() && c.gameObject()->CompareTag(Tags::Lava));
-}
-
-GameType RunningMode() {
-    const auto controller = GameController::Instance();
-    return controller ? controller->GameType : GameType::None;
 }
 
 } // namespace

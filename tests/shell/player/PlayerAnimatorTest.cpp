@@ -12,62 +12,62 @@ using namespace playertest;
 
 namespace {
 
-class PlayerAnimatorTest : public PlayerWorld {
+class PlayerAnimator : public PlayerWorld {
 protected:
     engine::Animator* Current() const { return player->playerAnimator->Animator(); }
 };
 
 // Each operation sets its one parameter or layer weight on the current body's animator.
-TEST_F(PlayerAnimatorTest, OperationsSetTheirParameter) {
+TEST_F(PlayerAnimator, OperationsSetTheirParameter) {
     struct Case {
         const char* name;
-        std::function<void(PlayerAnimator&)> op;
+        std::function<void(Fennick_reskin::PlayerAnimator&)> op;
         std::function<bool(const engine::Animator&)> holds;
     };
     const Case cases[] = {
-        {"SetIDle", [](PlayerAnimator& a) { a.SetIDle(); },
+        {"SetIDle", [](Fennick_reskin::PlayerAnimator& a) { a.SetIDle(); },
          [](const engine::Animator& m) { return m.GetBool("Idle"); }},
-        {"Moving", [](PlayerAnimator& a) { a.Moving(true); },
+        {"Moving", [](Fennick_reskin::PlayerAnimator& a) { a.Moving(true); },
          [](const engine::Animator& m) { return m.GetBool("isMove"); }},
-        {"Jump", [](PlayerAnimator& a) { a.Jump(true); },
+        {"Jump", [](Fennick_reskin::PlayerAnimator& a) { a.Jump(true); },
          [](const engine::Animator& m) { return m.GetBool("isJump"); }},
-        {"JumpTrigger", [](PlayerAnimator& a) { a.JumpTrigger(); },
+        {"JumpTrigger", [](Fennick_reskin::PlayerAnimator& a) { a.JumpTrigger(); },
          [](const engine::Animator& m) { return m.GetBool("isJump"); }},
-        {"Fly", [](PlayerAnimator& a) { a.Fly(true); },
+        {"Fly", [](Fennick_reskin::PlayerAnimator& a) { a.Fly(true); },
          [](const engine::Animator& m) { return m.GetBool("isFly"); }},
-        {"Die", [](PlayerAnimator& a) { a.Die(); },
+        {"Die", [](Fennick_reskin::PlayerAnimator& a) { a.Die(); },
          [](const engine::Animator& m) { return m.GetBool("Dead"); }},
-        {"Attack", [](PlayerAnimator& a) { a.Attack(); },
+        {"Attack", [](Fennick_reskin::PlayerAnimator& a) { a.Attack(); },
          [](const engine::Animator& m) { return m.GetBool("is_attack"); }},
-        {"SetWin", [](PlayerAnimator& a) { a.SetWin(true); },
+        {"SetWin", [](Fennick_reskin::PlayerAnimator& a) { a.SetWin(true); },
          [](const engine::Animator& m) { return m.GetBool("win"); }},
-        {"OnWin", [](PlayerAnimator& a) { a.OnWin(); },
+        {"OnWin", [](Fennick_reskin::PlayerAnimator& a) { a.OnWin(); },
          [](const engine::Animator& m) { return m.GetBool("win"); }},
-        {"Basketball", [](PlayerAnimator& a) { a.Basketball(true); },
+        {"Basketball", [](Fennick_reskin::PlayerAnimator& a) { a.Basketball(true); },
          [](const engine::Animator& m) { return m.GetBool("is_Basketball"); }},
-        {"SetHiding", [](PlayerAnimator& a) { a.SetHiding(true); },
+        {"SetHiding", [](Fennick_reskin::PlayerAnimator& a) { a.SetHiding(true); },
          [](const engine::Animator& m) { return m.GetBool("isHiding"); }},
-        {"PlayerStun", [](PlayerAnimator& a) { a.PlayerStun(false); },
+        {"PlayerStun", [](Fennick_reskin::PlayerAnimator& a) { a.PlayerStun(false); },
          [](const engine::Animator& m) { return m.GetBool("Stun"); }},
-        {"ResetStunned", [](PlayerAnimator& a) { a.Stunned(), a.ResetStunned(); },
+        {"ResetStunned", [](Fennick_reskin::PlayerAnimator& a) { a.Stunned(), a.ResetStunned(); },
          [](const engine::Animator& m) { return !m.GetBool("Stun"); }},
-        {"SetRunState ladder", [](PlayerAnimator& a) { a.SetRunState(1, 0); },
+        {"SetRunState ladder", [](Fennick_reskin::PlayerAnimator& a) { a.SetRunState(1, 0); },
          [](const engine::Animator& m) {
              return m.GetBool("IsLadder") && m.GetFloat("run_state") == 1 && m.speed == 0;
          }},
-        {"SetRunState ground", [](PlayerAnimator& a) { a.SetRunState(0, 0); },
+        {"SetRunState ground", [](Fennick_reskin::PlayerAnimator& a) { a.SetRunState(0, 0); },
          [](const engine::Animator& m) { return !m.GetBool("IsLadder") && m.speed == 1; }},
-        {"SetRunState climbing", [](PlayerAnimator& a) { a.SetRunState(1, 0.5f); },
+        {"SetRunState climbing", [](Fennick_reskin::PlayerAnimator& a) { a.SetRunState(1, 0.5f); },
          [](const engine::Animator& m) { return m.speed == 1; }},
-        {"Carry ladder", [](PlayerAnimator& a) { a.Carry(CarryItemType::Ladder); },
+        {"Carry ladder", [](Fennick_reskin::PlayerAnimator& a) { a.Carry(CarryItemType::Ladder); },
          [](const engine::Animator& m) { return m.GetLayerWeight(1) == 2; }},
-        {"Carry nothing", [](PlayerAnimator& a) { a.Carry(CarryItemType::None); },
+        {"Carry nothing", [](Fennick_reskin::PlayerAnimator& a) { a.Carry(CarryItemType::None); },
          [](const engine::Animator& m) { return m.GetLayerWeight(1) == 0; }},
-        {"SetBazoka rocket", [](PlayerAnimator& a) { a.SetBazoka(WeaponType::BazookaRoket); },
+        {"SetBazoka rocket", [](Fennick_reskin::PlayerAnimator& a) { a.SetBazoka(WeaponType::BazookaRoket); },
          [](const engine::Animator& m) { return m.GetLayerWeight(2) == 1; }},
-        {"SetBazoka spoon", [](PlayerAnimator& a) { a.SetBazoka(WeaponType::Spoon); },
+        {"SetBazoka spoon", [](Fennick_reskin::PlayerAnimator& a) { a.SetBazoka(WeaponType::Spoon); },
          [](const engine::Animator& m) { return m.GetLayerWeight(2) == 0; }},
-        {"HideAndSeekAttack", [](PlayerAnimator& a) { a.HideAndSeekAttack(); },
+        {"HideAndSeekAttack", [](Fennick_reskin::PlayerAnimator& a) { a.HideAndSeekAttack(); },
          [](const engine::Animator& m) { return m.GetLayerWeight(6) == 1 && m.GetBool("is_attack"); }},
     };
     MakePlayer();
@@ -80,7 +80,7 @@ TEST_F(PlayerAnimatorTest, OperationsSetTheirParameter) {
     EXPECT_FALSE(h.Logged("has no parameter", engine::LogLevel::Warning));
 }
 
-TEST_F(PlayerAnimatorTest, CarryShowsTheBoxPropOnlyForABox) {
+TEST_F(PlayerAnimator, CarryShowsTheBoxPropOnlyForABox) {
     MakePlayer();
     player->CarryItemType = CarryItemType::Box;
     h.Step();
@@ -92,7 +92,7 @@ TEST_F(PlayerAnimatorTest, CarryShowsTheBoxPropOnlyForABox) {
 }
 
 // After a premium outfit every operation acts on that body's animator without being told again.
-TEST_F(PlayerAnimatorTest, FollowsThePremiumBody) {
+TEST_F(PlayerAnimator, FollowsThePremiumBody) {
     MakePlayer();
     PlayerOutFit* outFit = player->plyaerOutFit.get();
     EXPECT_EQ(Current(), outFit->anim[0].get());
@@ -108,7 +108,7 @@ TEST_F(PlayerAnimatorTest, FollowsThePremiumBody) {
 }
 
 // The attack clip's timeline reaches the weapons part only when the body has one.
-TEST_F(PlayerAnimatorTest, AttackEventsReachOnlyAWeaponsPart) {
+TEST_F(PlayerAnimator, AttackEventsReachOnlyAWeaponsPart) {
     MakePlayer();
     AnimationEvent* events = player->plyaerOutFit->anim[0]->gameObject()->GetComponent<AnimationEvent>();
     ASSERT_TRUE(events);

@@ -19,7 +19,7 @@ struct FakeLava : LavaLink {
     void EndGame(bool isWin) override { *ends += isWin ? 100 : 1; }
 };
 
-class PlayerHealthTest : public PlayerWorld {
+class PlayerHealth : public PlayerWorld {
 protected:
     void TearDown() override { ModeLinks::Register(std::make_unique<LavaLink>()); }
 
@@ -37,16 +37,12 @@ protected:
         c.collider = lava;
         player->playerHealth->OnCollisionExit(c);
     }
-    void Raise(BoosterType type, bool use) {
-        BoosterEvent e(type, use);
-        framework::EventManager::Instance().Raise(e);
-    }
     float Speed() const { return player->playerConfig.speed; }
 };
 
 // Which tagged contacts kill, by guard: frozen, dead and disarmed players are spared; the counter's shield
 // spares only entries.
-TEST_F(PlayerHealthTest, TrapContactsByTagAndGuard) {
+TEST_F(PlayerHealth, TrapContactsByTagAndGuard) {
     struct Case {
         const char* name;
         std::string_view tag;
@@ -87,7 +83,7 @@ TEST_F(PlayerHealthTest, TrapContactsByTagAndGuard) {
     }
 }
 
-TEST_F(PlayerHealthTest, AReviveLeavesTrapsHarmlessUntilTheyAreRearmed) {
+TEST_F(PlayerHealth, AReviveLeavesTrapsHarmlessUntilTheyAreRearmed) {
     MakePlayer();
     engine::Collider* trap = Volume(Tags::Trap);
     player->Die(PopupType::Revive);
@@ -102,7 +98,7 @@ TEST_F(PlayerHealthTest, AReviveLeavesTrapsHarmlessUntilTheyAreRearmed) {
 }
 
 // Two "GroundDie" entries within the 0.5 s wait make one fall and one PlayerDieEvent.
-TEST_F(PlayerHealthTest, GroundDieFallsOnceHalfASecondLater) {
+TEST_F(PlayerHealth, GroundDieFallsOnceHalfASecondLater) {
     MakePlayer();
     shelltest::Recorder<PlayerDieEvent> dies;
     engine::Collider* pit = Volume(Tags::GroundDie);
@@ -119,7 +115,7 @@ TEST_F(PlayerHealthTest, GroundDieFallsOnceHalfASecondLater) {
     EXPECT_EQ(dies.seen.size(), 1u);
 }
 
-TEST_F(PlayerHealthTest, TheDestinationWinsOnceWithOneReusedEvent) {
+TEST_F(PlayerHealth, TheDestinationWinsOnceWithOneReusedEvent) {
     MakePlayer();
     shelltest::Recorder<GameWinEvent> wins;
     player->playerMove->dir = {1, 0, 0};
@@ -134,7 +130,7 @@ TEST_F(PlayerHealthTest, TheDestinationWinsOnceWithOneReusedEvent) {
 
 // Lava slows once while any accepted contact lasts and undoes it once; an exit it never accepted changes
 // nothing; a booster that sets the configured speed in lava gets the slow too.
-TEST_F(PlayerHealthTest, LavaSlowsOncePerStayWhateverTheSlabs) {
+TEST_F(PlayerHealth, LavaSlowsOncePerStayWhateverTheSlabs) {
     MakePlayer({0, 0, 0}, GameType::Skarrow); // speed 6, no drain
     engine::Collider* a = Volume(Tags::Lava, false);
     engine::Collider* b = Volume(Tags::Lava, false);
@@ -170,7 +166,7 @@ TEST_F(PlayerHealthTest, LavaSlowsOncePerStayWhateverTheSlabs) {
 }
 
 // The drain: 5 d a second, only in the lava mode, one at most over two slabs, held by a pause.
-TEST_F(PlayerHealthTest, LavaDrainsOnlyInTheLavaMode) {
+TEST_F(PlayerHealth, LavaDrainsOnlyInTheLavaMode) {
     int ends = 0;
     auto lava = std::make_unique<FakeLava>();
     lava->ends = &ends;
@@ -217,7 +213,7 @@ TEST_F(PlayerHealthTest, LavaDrainsOnlyInTheLavaMode) {
 }
 
 // Toilet-war blows come off playerConfig.hp truncated; more than is left leaves 0 and kills once.
-TEST_F(PlayerHealthTest, ToiletWarBlows) {
+TEST_F(PlayerHealth, ToiletWarBlows) {
     MakePlayer({0, 0, 0}, GameType::ToiletWar);
     shelltest::Recorder<TWDieEvent> deaths;
     PlayerDamageable* receiver = player->playerDamageable.get();
@@ -239,7 +235,7 @@ TEST_F(PlayerHealthTest, ToiletWarBlows) {
 }
 
 // The counter: no blows through the shield or after death, one death notice, which opens the revive popup.
-TEST_F(PlayerHealthTest, TheCounterDiesOnceAndOpensTheRevivePopup) {
+TEST_F(PlayerHealth, TheCounterDiesOnceAndOpensTheRevivePopup) {
     MakePlayer();
     Damageable* counter = player->Damageable.get();
     std::vector<float> told;
@@ -264,7 +260,7 @@ TEST_F(PlayerHealthTest, TheCounterDiesOnceAndOpensTheRevivePopup) {
 }
 
 // A health bar over a maximum of 0 reads empty.
-TEST_F(PlayerHealthTest, AZeroMaximumGivesAnEmptyBar) {
+TEST_F(PlayerHealth, AZeroMaximumGivesAnEmptyBar) {
     MakePlayer();
     player->playerConfig.maxHp = 0;
     player->UpdateHp();

@@ -11,12 +11,8 @@ using namespace playertest;
 
 namespace {
 
-class PlayerMoveTest : public PlayerWorld {
+class PlayerMove : public PlayerWorld {
 protected:
-    void Raise(BoosterType type, bool use) {
-        BoosterEvent e(type, use);
-        framework::EventManager::Instance().Raise(e);
-    }
     float HorizontalSpeed() const {
         const engine::Vector3 v = Body()->velocity();
         return std::sqrt(v.x * v.x + v.z * v.z);
@@ -25,7 +21,7 @@ protected:
 
 // Who may jump: a character that has not jumped always may (grounded or not); with Double one more in
 // the air, never a third; never on the jetpack, dead, or with a ladder in front.
-TEST_F(PlayerMoveTest, JumpAdmission) {
+TEST_F(PlayerMove, JumpAdmission) {
     struct Case {
         const char* name;
         JumpState state;
@@ -63,7 +59,7 @@ TEST_F(PlayerMoveTest, JumpAdmission) {
 }
 
 // On the arena's floor a jump peaks at jumpForce and lands; the ground test sleeps 0.1 s after the launch.
-TEST_F(PlayerMoveTest, AJumpPeaksAtTheJumpForce) {
+TEST_F(PlayerMove, AJumpPeaksAtTheJumpForce) {
     struct Case {
         GameType mode;
         float peak;
@@ -97,7 +93,7 @@ TEST_F(PlayerMoveTest, AJumpPeaksAtTheJumpForce) {
 
 // Full speed at any deflection, along the character's forward; without a camera the stick steers along
 // the world axes.
-TEST_F(PlayerMoveTest, HalfAStickWalksAtFullSpeedAlongTheWorldAxes) {
+TEST_F(PlayerMove, HalfAStickWalksAtFullSpeedAlongTheWorldAxes) {
     Arena();
     MakePlayer({0, 0, 0});
     Joystick* stick = Stick();
@@ -116,7 +112,7 @@ TEST_F(PlayerMoveTest, HalfAStickWalksAtFullSpeedAlongTheWorldAxes) {
 
 // A stair the lower ray sees and the upper ray (stepHeight above) misses lifts the body by stepSmooth a
 // frame until it stands on it; one both rays see stops the walk.
-TEST_F(PlayerMoveTest, StairsLiftALowStepAndStopATallOne) {
+TEST_F(PlayerMove, StairsLiftALowStepAndStopATallOne) {
     Arena();
     MakePlayer({4, 0, -7});
     Joystick* stick = Stick();
@@ -137,7 +133,7 @@ TEST_F(PlayerMoveTest, StairsLiftALowStepAndStopATallOne) {
 
 // With a ladder in front gravity is off and the character climbs at climbSpeed exactly while the stick's
 // world z is not 0; it holds still when it is.
-TEST_F(PlayerMoveTest, ClimbsWhileTheStickPointsAlongZ) {
+TEST_F(PlayerMove, ClimbsWhileTheStickPointsAlongZ) {
     Arena();
     MakePlayer({-3, 0, 0});
     Joystick* stick = Stick();
@@ -162,7 +158,7 @@ TEST_F(PlayerMoveTest, ClimbsWhileTheStickPointsAlongZ) {
 }
 
 // The jetpack: gravity off and no jumps while it runs; up beats down; the holds work without it too.
-TEST_F(PlayerMoveTest, JetpackHoldsFlyUpAndDown) {
+TEST_F(PlayerMove, JetpackHoldsFlyUpAndDown) {
     Arena();
     MakePlayer({0, 0, 0});
     h.Step(5);
@@ -198,6 +194,33 @@ TEST_F(PlayerMoveTest, JetpackHoldsFlyUpAndDown) {
     h.Step();
     EXPECT_NEAR(Body()->velocity().y, 1.2f, 0.3f);
     jetpack->OnMoveUpHoldEnd();
+}
+
+} // namespace
+
+namespace {
+
+// The stick's read side: snapping by the input's angle from straight up, and per-axis snapping alone.
+TEST(Joystick, SnapsByTheAngleFromStraightUp) {
+    engine::testing::Harness h;
+    auto* stick = engine::GameObject::Create("Stick")->AddComponent<Joystick>();
+    stick->snapX = true;
+    const auto at = [&](float degrees) {
+        const float r = degrees * 3.14159265f / 180;
+        stick->input = {0.8f * std::sin(r), 0.8f * std::cos(r)};
+        return stick->Direction();
+    };
+    EXPECT_EQ(at(30).x, 1);
+    EXPECT_EQ(at(20).x, 0);
+    EXPECT_EQ(at(-30).x, -1);
+    EXPECT_FLOAT_EQ(at(30).y, 0.8f * std::cos(30 * 3.14159265f / 180)) << "y is not snapped";
+    stick->snapY = true;
+    EXPECT_EQ(at(80).y, 0);
+    EXPECT_EQ(at(60).y, 1);
+    stick->axisOptions = AxisOptions::Horizontal;
+    EXPECT_EQ(at(10).x, 1);
+    stick->input = {0, 0};
+    EXPECT_EQ(stick->Direction(), engine::Vector2(0, 0));
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "tests/shell/player/PlayerWorld.h"
 
 #include "shell/manager/ModeLinks.h"
+#include "shell/datas/CameramanPoints.h"
 #include "shell/manager/UIManager.h"
+#include "shell/player/LadderPickUp.h"
+#include "shell/player/TwCameraManController.h"
+#include "shell/ui/BtnJetpackUp.h"
 #include "shell/ui/LosePanel.h"
 #include "shell/player/TWIAttackTarget.h"
 
 #include "engine/core/Time.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/PointerEventData.h"
 
 #include <vector>
 
@@ -46,7 +51,7 @@ public:
     void TakeDamage() override {}
 };
 
-class PlayerTest : public PlayerWorld {
+class Player : public PlayerWorld {
 protected:
     void TearDown() override { ModeLinks::Register(std::make_unique<PrisonLink>()); }
 
@@ -59,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(PlayerTest, EachDeathOpensItsPopupOnceWithOneSound) {
+TEST_F(Player, EachDeathOpensItsPopupOnceWithOneSound) {
     struct Case {
         PopupType popup;
         const char* line; // the popup's call, "" for none
@@ -96,7 +101,7 @@ TEST_F(PlayerTest, EachDeathOpensItsPopupOnceWithOneSound) {
 
 // A fall death opens the shared lose panel for ColorRun 3 s of game time later (held while time stands
 // still), unless the prison course opened its own popup; the courses count it as a death at the checkpoint.
-TEST_F(PlayerTest, FallDeathByModeAndPrisonPopup) {
+TEST_F(Player, FallDeathByModeAndPrisonPopup) {
     struct Case {
         GameType mode;
         bool prisonPopup;
@@ -145,7 +150,7 @@ TEST_F(PlayerTest, FallDeathByModeAndPrisonPopup) {
     }
 }
 
-TEST_F(PlayerTest, AttackHitsTheNearestLivingTargetOfTheFirstTwoOverlapsEveryHalfSecond) {
+TEST_F(Player, AttackHitsTheNearestLivingTargetOfTheFirstTwoOverlapsEveryHalfSecond) {
     MakePlayer();
     // Overlaps come oldest first and only two fit the buffer: the newest, nearest dummy is never seen.
     Dummy* far = MakeDummy("Far", {1.5f, 0, 0});
@@ -174,7 +179,7 @@ TEST_F(PlayerTest, AttackHitsTheNearestLivingTargetOfTheFirstTwoOverlapsEveryHal
     EXPECT_EQ(nearest->hits, 0);
 }
 
-TEST_F(PlayerTest, LaddersArePickedAndPlacedOnlyInTurn) {
+TEST_F(Player, LaddersArePickedAndPlacedOnlyInTurn) {
     MakePlayer();
     engine::GameObject* ladder = engine::GameObject::Create("Ladder");
     engine::GameObject* other = engine::GameObject::Create("Other");
@@ -202,7 +207,7 @@ TEST_F(PlayerTest, LaddersArePickedAndPlacedOnlyInTurn) {
 }
 
 // The toilet-war slots the player does not support say so and answer a default.
-TEST_F(PlayerTest, UnsupportedTargetSlotsLogAndReturnDefaults) {
+TEST_F(Player, UnsupportedTargetSlotsLogAndReturnDefaults) {
     MakePlayer();
     EXPECT_EQ(player->GetTransform(), player->transform());
     EXPECT_EQ(player->GetDamageable(), player->playerDamageable.get());
@@ -211,6 +216,80 @@ TEST_F(PlayerTest, UnsupportedTargetSlotsLogAndReturnDefaults) {
     EXPECT_EQ(player->GetCenterTransform(), nullptr);
     EXPECT_TRUE(h.Logged("Player.CheckRevive is not implemented", engine::LogLevel::Error));
     EXPECT_TRUE(h.Logged("Player.GetCenterTransform is not implemented", engine::LogLevel::Error));
+}
+
+} // namespace
+
+namespace {
+
+// The HUD's jetpack hold buttons drive the shared player's jetpack, after the click sound on a press.
+TEST_F(Player, JetpackHoldButtonsDriveTheJetpack) {
+    MakePlayer();
+    auto* up = engine::GameObject::Create("BtnJetpackUp")->AddComponent<BtnJetpackUp>();
+    auto* down = engine::GameObject::Create("BtnJetpackDown")->AddComponent<BtnJetpackDown>();
+    engine::PointerEventData e;
+    up->OnPointerDown(e);
+    EXPECT_TRUE(player->playerJetpack->_isMovingUp);
+    EXPECT_EQ(Sounds(SoundName::SfxClickButton), 1);
+    down->OnPointerDown(e);
+    EXPECT_TRUE(player->playerJetpack->_isMovingDown);
+    up->OnPointerUp(e);
+    down->OnPointerUp(e);
+    EXPECT_FALSE(player->playerJetpack->_isMovingUp);
+    EXPECT_FALSE(player->playerJetpack->_isMovingDown);
+    EXPECT_EQ(Sounds(SoundName::SfxClickButton), 2);
+}
+
+// A ladder's zone offers the pick-ladder button to the player only.
+TEST_F(Player, ALadderZoneRecordsItsLadderForThePlayer) {
+    struct Buttons : PrisonLink {
+        std::vector<bool>* shown = nullptr;
+        void ShowPickLadderButton(bool show) override { shown->push_back(show); }
+    };
+    std::vector<bool> shown;
+    auto link = std::make_unique<Buttons>();
+    link->shown = &shown;
+    ModeLinks::Register(std::move(link));
+    MakePlayer();
+    engine::GameObject* ladder =
+        Box("LadderZone", {20, 0, 20}, {1, 1, 1}, Layers::Default, Tags::Untagged, true);
+    auto* zone = ladder->AddComponent<LadderPickUp>();
+    engine::GameObject* bot = Box("Bot", {30, 0, 30}, {1, 1, 1}, Layers::Bot);
+    zone->OnTriggerEnter(bot->GetComponent<engine::Collider>());
+    EXPECT_TRUE(shown.empty());
+    zone->OnTriggerEnter(player->GetComponent<engine::Collider>());
+    EXPECT_EQ(player->carriedLadder, ladder);
+    zone->OnTriggerExit(player->GetComponent<engine::Collider>());
+    EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+}
+
+} // namespace
+
+namespace {
+
+class CameraMan : public TwCameraManController {
+public:
+    int saves = 0;
+    void SetSave() override { ++saves; }
+};
+
+// Camera-man allies take the player's free follow spots in turn; with all taken the first is given again.
+TEST_F(Player, CameraMenTakeTheNextFreeSpot) {
+    MakePlayer();
+    std::vector<CameraMan*> men;
+    for (int i = 0; i < 4; ++i) {
+        men.push_back(engine::GameObject::Create("CameraMan")->AddComponent<CameraMan>());
+        player->SetAIFollow(men.back());
+    }
+    const auto& spots = player->cameramanPoints->points;
+    ASSERT_EQ(spots.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(men[static_cast<std::size_t>(i)]->twPoint, spots[static_cast<std::size_t>(i)]);
+        EXPECT_FALSE(men[static_cast<std::size_t>(i)]->IsProtected);
+        EXPECT_EQ(men[static_cast<std::size_t>(i)]->saves, 1);
+    }
+    EXPECT_EQ(men[3]->twPoint, spots[0]);
+    EXPECT_EQ(spots[0]->cameraManAI, men[3]);
 }
 
 } // namespace

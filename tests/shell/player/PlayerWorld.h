@@ -22,6 +22,7 @@
 #include "shell/player/PlayerOutFit.h"
 #include "shell/ui/Joystick.h"
 
+#include "framework/core/EventManager.h"
 #include "framework/core/TickManager.h"
 #include "framework/tracking/TrackingManager.h"
 
@@ -108,6 +109,10 @@ protected:
         return stick;
     }
 
+    static void Raise(BoosterType type, bool use) {
+        BoosterEvent e(type, use);
+        framework::EventManager::Instance().Raise(e);
+    }
     int Sounds(SoundName name) const {
         int n = 0;
         for (const auto& shot : engine::World::Current().Get<engine::AudioSystem>().recentOneShots())
