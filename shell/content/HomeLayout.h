@@ -18,4 +18,11 @@ inline constexpr float kLadderWidth = 1, kLadderDepth = 0.2f;
 inline constexpr engine::Vector3 kPlayerAt{0, 0, 0};
 inline constexpr engine::Vector3 kBotHolderAt{0, 0, 4}; // the chase roster's preview stage
 
+// The shop's preview stage, far outside the walls where the hub's camera does not look; its camera
+// looks at the figure from the front.
+inline constexpr engine::Vector3 kPreviewStageAt{100, 0, 0};
+inline constexpr float kPreviewStageSize = 2, kPreviewStageHeight = 0.2f;
+inline constexpr engine::Vector3 kPreviewCameraOffset{0, 1.3f, 4.2f};
+inline constexpr float kPreviewCameraPitch = 8; // degrees, looking slightly down
+
 } // namespace shell::home_layout

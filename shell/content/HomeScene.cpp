@@ -1,16 +1,20 @@
 #include "shell/content/HomeLayout.h"
 #include "shell/content/HomeUi.h"
 #include "shell/content/SceneTable.h"
+#include "shell/content/ShellTemplates.h"
+#include "shell/content/ShopLayout.h"
 
 #include "shell/Camera/FollowPlayer.h"
 #include "shell/datas/BuildConstants.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
+#include "shell/ui/FlyInEffectController.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -86,6 +90,30 @@ void PlacePlayer() {
         manager->GameConfig.playerConfigCollection.SetPlayerConfig(GameType::None, controller->player.get());
 }
 
+// The shop's preview figure on its stage with its own camera, which draws the shop's top band. Hidden (its
+// camera with it) until the shop opens.
+void PreviewStage() {
+    const auto controller = GameController::Instance();
+    if (!controller) return;
+    Block("PreviewStage", L::kPreviewStageAt - engine::Vector3(0, L::kPreviewStageHeight / 2, 0),
+          {L::kPreviewStageSize, L::kPreviewStageHeight, L::kPreviewStageSize}, Layers::Default,
+          BuildConstants::Tags::Untagged, engine::Color::FromHex(0x3A4A7AFF));
+    engine::GameObject* figure = engine::Instantiate(kPlayerPreviewTemplate);
+    if (!figure) return;
+    figure->transform()->SetPosition(L::kPreviewStageAt);
+    engine::GameObject* eye = engine::GameObject::Create("PreviewCamera");
+    eye->transform()->SetParent(figure->transform(), false);
+    eye->transform()->SetLocalPosition(L::kPreviewCameraOffset);
+    eye->transform()->SetLocalRotation(engine::Euler(L::kPreviewCameraPitch, 180, 0));
+    auto* cam = eye->AddComponent<engine::Camera>();
+    cam->depth = 1;
+    cam->clearFlags = engine::CameraClearFlags::SolidColor;
+    cam->backgroundColor = engine::Color::FromHex(0x2B3A67FF);
+    cam->rect = {ShopLayout::kFrameX, ShopLayout::kFrameY, ShopLayout::kFrameW, ShopLayout::kFrameH};
+    controller->PlayerPreview = figure->GetComponent<Fennick_reskin::PlayerPreview>();
+    figure->SetActive(false);
+}
+
 // One rig for the whole game: made here once, kept when the hub loads again.
 void BuildCameraRig() {
     if (FollowPlayer::Instance()) return;
@@ -128,9 +156,11 @@ void BuildHomeScene(engine::Scene) {
     Lighting();
 
     BuildHomeUi();
+    engine::GameObject::Create("FlyInEffectController")->AddComponent<_marrowkin::FlyInEffectController>();
     Ground();
     PlacePlayer();
     BotHolder();
+    PreviewStage();
 }
 
 } // namespace shell

@@ -1,4 +1,5 @@
 #include "shell/content/HomeUi.h"
+#include "shell/content/ShellPanelsUi.h"
 
 #include "shell/content/ControlsUi.h"
 #include "shell/content/DeathPopupsUi.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/UIParticle.h"
 
 namespace shell {
@@ -41,6 +43,9 @@ using Style = HubUi::PanelStyle;
 constexpr Vector2 kCounterSize{360, 110};
 constexpr float kCounterMargin = 30;
 constexpr int kCounterFont = 56;
+constexpr int kCoins = 12; // icons of a coin fly-in
+constexpr int kCups = 8;
+constexpr float kFlyInSeconds = 0.8f;
 
 engine::RectTransform* Rect(engine::Component* c) {
     return c->gameObject()->GetComponent<engine::RectTransform>();
@@ -141,34 +146,47 @@ CommingSoonPanel* ComingSoonNotice(engine::Transform* canvas) {
     return panel;
 }
 
-// A fly-in's icons, drawn over everything but the loading overlay; hidden until the fly-ins land.
-engine::UIParticle* FlyIn(const char* name, engine::Transform* canvas) {
+// A fly-in's icons from the screen's centre to `target`, drawn over everything but the loading overlay.
+// The controller shows it with its first play.
+engine::UIParticle* FlyIn(const char* name, engine::Transform* canvas, engine::Transform* target, int count,
+                          std::shared_ptr<engine::Sprite> sprite) {
     engine::GameObject* go = HubUi::MakePanel(name, canvas, Style{UiOrder::kFlyIn, true});
     engine::GameObject* icons = engine::UIFactory::CreateObject("icons", go->transform());
     auto* particle = icons->AddComponent<engine::UIParticle>();
     particle->raycastTarget = false;
+    particle->count = count;
+    particle->duration = kFlyInSeconds;
+    particle->sprite = std::move(sprite);
+    if (target) particle->target = target->gameObject()->GetComponent<engine::RectTransform>();
     return particle;
 }
 
 void BuildShellPanels(UIManager& ui, engine::Transform* canvas) {
-    ui.RatingPanel = StandIn<RatingPanel>("RatingPanel", canvas, UiOrder::kPrompt);
-    ui.IdleInterPanel = StandIn<IdleInterPanel>("IdleInterPanel", canvas, UiOrder::kPrompt);
+    ui.RatingPanel = BuildRatingPanel(canvas);
+    ui.IdleInterPanel = BuildIdleInterPanel(canvas);
     BuildHomePanel(ui, canvas);
     ui.BarPanel = GoldCounter<BarPanel>("BarPanel", canvas, false);
     ui.BarRezuvHavenPanel = GoldCounter<BarPanelCrarfHaven>("BarRezuvHavenPanel", canvas, true);
-    ui.WinPanel = StandIn<WinPanel>("WinPanel", canvas, UiOrder::kEndPanel);
-    ui.LosePanel = StandIn<LosePanel>("LosePanel", canvas, UiOrder::kEndPanel);
-    ui.RevivePanel = StandIn<RevivePanel>("RevivePanel", canvas, UiOrder::kEndPanel);
+    ui.WinPanel = BuildWinPanel(canvas);
+    ui.LosePanel = BuildLosePanel(canvas);
+    ui.RevivePanel = BuildRevivePanel(canvas);
     BuildLeaderBoardPanel(ui, canvas);
-    ui.AdsBreakPanel = StandIn<AdsBreakPanel>("AdsBreakPanel", canvas, UiOrder::kPrompt);
-    ui.ShopPanel = StandIn<ShopPanel>("ShopPanel", canvas, UiOrder::kScreen);
+    ui.AdsBreakPanel = BuildAdsBreakPanel(canvas);
+    ui.ShopPanel = BuildShopPanel(canvas);
     BuildSettingPanel(ui, canvas);
     BuildLoadingInGame(ui, canvas);
     ui.CommingSoonPanel = ComingSoonNotice(canvas);
-    ui.flyInCoinAttaction = FlyIn("flyInCoinAttaction", canvas);
-    ui.flyInCoinAttaction_haven = FlyIn("flyInCoinAttaction_haven", canvas);
-    ui.flyInCupAttactionn = FlyIn("flyInCupAttactionn", canvas);
-    RankCounter(canvas);
+    CupPanel* cups = RankCounter(canvas);
+    auto coin =
+        engine::SpriteRegistry::Icon("FlyInCoin", engine::IconShape::Coin, engine::Color::FromHex(0xFFC53DFF),
+                                     engine::Color::FromHex(0xB07A10FF), 64);
+    auto cup =
+        engine::SpriteRegistry::Icon("FlyInCup", engine::IconShape::Cup, engine::Color::FromHex(0x7FD1FFFF),
+                                     engine::Color::FromHex(0x2B6A9AFF), 64);
+    ui.flyInCoinAttaction = FlyIn("flyInCoinAttaction", canvas, ui.BarPanel->icon.get(), kCoins, coin);
+    ui.flyInCoinAttaction_haven =
+        FlyIn("flyInCoinAttaction_haven", canvas, ui.BarRezuvHavenPanel->icon.get(), kCoins, coin);
+    ui.flyInCupAttactionn = FlyIn("flyInCupAttactionn", canvas, cups->transform(), kCups, cup);
     NoInternetNotice(canvas);
     BuildControls(ui, canvas);
     BuildDeathPopups(ui, canvas);

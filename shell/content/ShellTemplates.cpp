@@ -1,6 +1,7 @@
 #include "shell/content/ShellTemplates.h"
 
 #include "shell/content/HomeUi.h"
+#include "shell/content/ShellPanelsUi.h"
 #include "shell/content/PlayerTemplate.h"
 #include "shell/content/RigTemplate.h"
 #include "shell/datas/BuildConstants.h"
@@ -71,6 +72,7 @@ void RegisterShellTemplates() {
     engine::Templates::Register(kPlaceholderTemplate, BuildPlaceholder);
     engine::Templates::Register(kBurstTemplate, BuildBurst);
     RegisterUiTemplates();
+    RegisterShopTemplates();
 }
 
 } // namespace shell

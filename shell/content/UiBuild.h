@@ -1,15 +1,20 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 
+#include <string>
 #include <string_view>
 
 namespace shell::uibuild {
 
-// Small helpers of the interface builders: a component's rectangle, stretched or placed.
+// Small helpers of the interface builders: a component's rectangle, stretched or placed; cards, labels
+// and buttons.
 inline engine::RectTransform* Rect(engine::Component* c) {
     return c->gameObject()->GetComponent<engine::RectTransform>();
 }
@@ -22,6 +27,36 @@ inline void Stretch(engine::Component* c) {
 inline void Place(engine::Component* c, engine::Vector2 anchor, engine::Vector2 offset,
                   engine::Vector2 size) {
     Rect(c)->SetLayout(anchor, anchor, anchor, offset, size);
+}
+
+// A centred plate of `size` that takes no taps.
+inline engine::Image* Card(const char* name, engine::Transform* parent, engine::Vector2 size,
+                           engine::Color color = engine::Color::FromHex(0x2B3A67FF)) {
+    engine::Image* card = engine::UIFactory::CreateImage(name, parent, "UISprite", color);
+    card->raycastTarget = false;
+    Place(card, {0.5f, 0.5f}, {0, 0}, size);
+    return card;
+}
+
+inline engine::Text* Label(const char* name, engine::Transform* parent, std::string text, int fontSize,
+                           engine::Vector2 offset, engine::Vector2 size) {
+    engine::Text* tx = engine::UIFactory::CreateText(name, parent, std::move(text), fontSize);
+    tx->alignment = engine::TextAnchor::MiddleCenter;
+    tx->SetColor(engine::Color::white());
+    tx->raycastTarget = false;
+    Place(tx, {0.5f, 0.5f}, offset, size);
+    return tx;
+}
+
+// A button centred on its parent at `offset` that calls `onClick` on `owner`.
+template <class Fn>
+engine::Button* ActionButton(const char* name, engine::Transform* parent, const char* label,
+                             engine::Vector2 offset, engine::Vector2 size, engine::Object* owner,
+                             Fn onClick) {
+    engine::Button* b = engine::UIFactory::CreateButton(name, parent, label);
+    Place(b, {0.5f, 0.5f}, offset, size);
+    b->onClick.AddListener(owner, std::move(onClick));
+    return b;
 }
 
 // An image that only decorates: it takes no touches.

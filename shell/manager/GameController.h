@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/manager/GameType.h"
+#include "shell/player/AllyOutFit.h"
 #include "shell/player/Player.h"
 
 #include "framework/core/Singleton.h"
@@ -20,6 +21,7 @@ public:
 
     shell::GameType GameType = shell::GameType::None; // None in the hub
     engine::Ref<Fennick_reskin::Player> player;
+    engine::Ref<Fennick_reskin::PlayerPreview> PlayerPreview; // the shop's preview figure, on the hub's stage
     engine::Ref<engine::Behaviour> chaseModePlayer;     // the chase mode's first-person controller
     int indexScene = 0;                                 // build index of the loaded mode scene
     std::string sceneString; // name of the loaded mode scene, for modes loaded by name

@@ -2,6 +2,7 @@
 
 #include "shell/game_event/OutFitChangeEvent.h"
 #include "shell/manager/UIManager.h"
+#include "shell/ui/FlyInEffectController.h"
 #include "shell/ui/LeaderBoardManager.h"
 #include "shell/ui/LeaderBoardPanel.h"
 
@@ -18,12 +19,24 @@ namespace {
 
 enum class FlyIn { Coin, CoinHaven, Cup };
 
-// The HUD's reward fly-ins call back when the icons have arrived. The HUD is not there yet, so the
-// reward is booked at once.
-void PlayFlyIn(FlyIn kind, const std::function<void()>& onArrived) {
-    engine::Debug::Log("GameManager: no {0} fly-in yet; booked at once",
-                       kind == FlyIn::Cup ? "cup" : (kind == FlyIn::Coin ? "coin" : "haven coin"));
-    onArrived();
+// The reward waits for its fly-in. Outside the hub (no controller) there is nothing to fly: booked at once.
+void PlayFlyIn(FlyIn kind, std::function<void()> onArrived) {
+    engine::Ref<_marrowkin::FlyInEffectController> fx = _marrowkin::FlyInEffectController::Instance();
+    if (!fx) {
+        onArrived();
+        return;
+    }
+    switch (kind) {
+    case FlyIn::Coin:
+        fx->PlayCoinAttaction(std::move(onArrived));
+        break;
+    case FlyIn::CoinHaven:
+        fx->PlayCoinAttaction_Haven(std::move(onArrived));
+        break;
+    case FlyIn::Cup:
+        fx->PlayCupAttaction(std::move(onArrived));
+        break;
+    }
 }
 
 } // namespace

@@ -1,17 +1,22 @@
 #pragma once
 #include "shell/manager/GameType.h"
-#include "shell/ui/StandIn.h"
 
 #include "framework/ui/BaseUI.h"
 
 namespace shell {
 
-// Stand-in for the shared revive offer.
+// The toilet war's revive offer for a rewarded ad. UI/Canvas/RevivePanel, hidden between deaths.
 class RevivePanel : public framework::BaseUI {
 public:
-    void SetInfo(GameType gameType) {
-        StandInCall("RevivePanel.SetInfo(" + std::string(EnumName(gameType)) + ")");
-    }
+    GameType gameType = GameType::None;
+
+    void SetInfo(GameType _gameType);
+    void ReviveButton();
+    void NoThankButton();
+    void SettingButton();
+
+private:
+    void Revived();
 };
 
 } // namespace shell

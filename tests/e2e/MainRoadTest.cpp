@@ -7,6 +7,9 @@
 
 #include <map>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,10 +18,21 @@ struct MainRoad : ::testing::Test {
     std::string dump = dir.path() + "/dump.json";
 
     // Plays a script on a fresh data directory and reads the final dump.
-    nlohmann::json PlayFile(const std::string& script) {
-        const e2e::GameRun r =
-            e2e::RunGame({"--headless", "--seed", "3", "--now", "2026-03-01T09:30:00", "--data-dir",
-                          dir.path() + "/data", "--script", script, "--dump-state", dump, "--list-ui"});
+    nlohmann::json PlayFile(const std::string& script, const std::vector<std::string>& more = {}) {
+        std::vector<std::string> args{"--headless",
+                                      "--seed",
+                                      "3",
+                                      "--now",
+                                      "2026-03-01T09:30:00",
+                                      "--data-dir",
+                                      dir.path() + "/data",
+                                      "--script",
+                                      script,
+                                      "--dump-state",
+                                      dump,
+                                      "--list-ui"};
+        args.insert(args.end(), more.begin(), more.end());
+        const e2e::GameRun r = e2e::RunGame(args);
         run = r;
         return e2e::ReadJson(dump);
     }
@@ -92,7 +106,7 @@ TEST_F(MainRoad, BootsToTheHub) {
 }
 
 TEST_F(MainRoad, TheHubItsSettingsItsLeaderboardAndTheWayHome) {
-    const nlohmann::json end = PlayFile(WithChecks("main_road.play"));
+    const nlohmann::json end = PlayFile(WithChecks("main_road.play"), {"--pref", "gold=int:5000"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const nlohmann::json hub = ReadCheck("hub");
@@ -156,6 +170,61 @@ TEST_F(MainRoad, ACardThatIsNotPlayableShowsTheComingSoonNotice) {
     for (const auto& e : d["analytics"])
         EXPECT_NE(e.value("name", ""), "game_select");
     EXPECT_EQ(d["gameType"], "None");
+}
+
+// The stored units of an outfit slot: id -> (owned, worn).
+std::map<int, std::pair<bool, bool>> Slot(const nlohmann::json& dump, const char* slot) {
+    std::map<int, std::pair<bool, bool>> units;
+    for (const nlohmann::json& u : nlohmann::json::parse(dump["prefs"][slot]["value"].get<std::string>()))
+        units[u["ID"].get<int>()] = {u["isPurchased"].get<bool>(), u["isUsing"].get<bool>()};
+    return units;
+}
+
+// The main road's shop leg: the first gold shirt (id 1: 100 gold, 5 cups) bought, the free one worn again,
+// the shop left; a second run on the same data finds the outfit as it was left.
+TEST_F(MainRoad, TheShopLegBuysAShirtAndTheOutfitOutlivesARestart) {
+    PlayFile(WithChecks("main_road.play"), {"--pref", "gold=int:5000"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json before = ReadCheck("leaderboard"), bought = ReadCheck("bought");
+    EXPECT_EQ(bought["gold"], 4900);
+    EXPECT_EQ(bought["cups"], 5);
+    int buys = 0;
+    for (const nlohmann::json& e : bought["analytics"])
+        if (e["name"] == "shop_buy") {
+            ++buys;
+            EXPECT_EQ(e["params"], nlohmann::json::parse(R"([["type","Shirt"],["id","1"]])"));
+        }
+    EXPECT_EQ(buys, 1);
+    for (const char* key : {"Leaderboard_30_Rank", "Leaderboard_30_CupPoints"})
+        EXPECT_EQ(bought["prefs"].value(key, nlohmann::json()), before["prefs"].value(key, nlohmann::json()))
+            << key << ": the shop does not re-arrange the board";
+    const nlohmann::json closed = ReadCheck("shop_closed");
+    EXPECT_EQ(AdRequests(closed, "Show", "Interstitial", "back_shop"), 1);
+    for (const auto& p : closed["visiblePanels"])
+        EXPECT_NE(p, "UI/Canvas/ShopPanel");
+
+    const nlohmann::json again = Play("boot_to_home.play");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto shirts = Slot(again, "Shirt");
+    EXPECT_EQ(shirts.at(0), std::make_pair(true, true));
+    EXPECT_EQ(shirts.at(1), std::make_pair(true, false));
+    EXPECT_EQ(again["gold"], 4900);
+}
+
+// Nobody taps: the idle interstitial comes 9.5 s (570 frames) after the hub's first frame, where the
+// banner is asked for.
+TEST_F(MainRoad, AnUntouchedHubShowsTheIdleInterstitial) {
+    const nlohmann::json d = Play("idle.play");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int home = -1, idle = -1;
+    for (const nlohmann::json& a : d["adRequests"]) {
+        if (home < 0 && a["format"] == "Banner") home = a["frame"];
+        if (idle < 0 && a["op"] == "ShowInterNow" && a["placement"] == "idle_inter") idle = a["frame"];
+    }
+    ASSERT_GE(home, 0);
+    ASSERT_GE(idle, 0);
+    EXPECT_NEAR(idle - home, 570, 6);
+    EXPECT_TRUE(Logged(d, "show inter idle"));
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 
 #include "shell/manager/ModeLinks.h"
 #include "shell/datas/CameramanPoints.h"
+#include "shell/manager/UIManager.h"
 #include "shell/player/CanNotSkipPanel.h"
 #include "shell/player/CheckPointSkipUi.h"
 #include "shell/player/LadderPickUp.h"
 #include "shell/player/ReviveUi.h"
 #include "shell/player/TwCameraManController.h"
 #include "shell/ui/BtnJetpackUp.h"
+#include "shell/ui/LosePanel.h"
 #include "shell/player/TWIAttackTarget.h"
 
 #include "engine/core/Time.h"
@@ -118,6 +120,7 @@ TEST_F(Player, FallDeathByModeAndPrisonPopup) {
                           {GameType::WuzzleRezuv, true, false, true}};
     BuildUi();
     MakePlayer();
+    const auto LoseOpened = [] { return UIManager::Instance()->LosePanel->gameType == GameType::ColorRun; };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.mode)) + (c.prisonPopup ? " with the prison popup" : ""));
         int calls = 0;
@@ -131,17 +134,18 @@ TEST_F(Player, FallDeathByModeAndPrisonPopup) {
         player->deathsAtCurrentCheckpoint = 2;
         analytics.records.clear();
         h.ClearLogs();
+        UIManager::Instance()->LosePanel->gameType = GameType::None;
 
         player->Die(PopupType::Lose);
         EXPECT_EQ(calls, 1);
         engine::Time::SetTimeScale(0);
         h.StepSeconds(4);
-        EXPECT_FALSE(h.Logged("LosePanel.SetInfo(ColorRun)")) << "the wait runs on game time";
+        EXPECT_FALSE(LoseOpened()) << "the wait runs on game time";
         engine::Time::SetTimeScale(1);
         h.StepSeconds(2.9);
-        EXPECT_FALSE(h.Logged("LosePanel.SetInfo(ColorRun)"));
+        EXPECT_FALSE(LoseOpened());
         h.StepSeconds(0.2);
-        EXPECT_EQ(h.Logged("LosePanel.SetInfo(ColorRun)"), c.losePanel);
+        EXPECT_EQ(LoseOpened(), c.losePanel);
         EXPECT_EQ(player->playerMove->useJoystick, c.losePanel);
 
         const auto dies = analytics.Events("die");

@@ -7,7 +7,9 @@
 #include "shell/ui/CommingSoonPanel.h"
 #include "shell/ui/HomeItem.h"
 #include "shell/ui/HomePanel.h"
+#include "shell/ui/IdleInterPanel.h"
 #include "shell/ui/LoadingInGame.h"
+#include "shell/ui/RatingPanel.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -133,7 +135,7 @@ TEST_F(HomeTest, OnSelectLaunchesEachModeThenClosesTheHub) {
         expected.push_back("RezuvHaven.ActiveFalseAllWing");
         EXPECT_EQ(hubtest::Calls(), expected);
         EXPECT_EQ(controller->GameType, GameType::None); // the mode's controller sets it
-        EXPECT_TRUE(h.Logged("IdleInterPanel.Close"));
+        EXPECT_FALSE(Ui().IdleInterPanel->isCoolDown);
         EXPECT_EQ(Placements(framework::AdsType::Interstitial).back(), HomeItem::kPlacement);
         const std::string level = std::to_string(gm->PlayerProfile->GetLevel(c.type));
         EXPECT_EQ(Tracked("game_select").back(),
@@ -142,7 +144,7 @@ TEST_F(HomeTest, OnSelectLaunchesEachModeThenClosesTheHub) {
             EXPECT_FALSE(Ui().BarPanel->IsVisible());
             EXPECT_TRUE(Ui().BarRezuvHavenPanel->IsVisible());
             EXPECT_FALSE(SceneManager::IsSceneLoaded("RezuvHaven"));
-            EXPECT_TRUE(h.Logged("RatingPanel.CountDownShowRate"));
+            EXPECT_TRUE(Ui().RatingPanel->tweneer.IsActive());
         }
         if (c.type == GameType::RozaRoviZiZav) EXPECT_TRUE(controller->BotHolder->activeSelf());
         h.Step(2);

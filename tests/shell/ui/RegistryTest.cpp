@@ -188,11 +188,13 @@ TEST_F(RegistryTest, ASecondTapOnAClosingNoticeReachesNothing) {
     EXPECT_EQ(requests, 1);
 }
 
-// Until the fly-ins exist the cups are booked at once, through the leaderboard, which ranks them.
+// The cups are booked after their fly-in, through the leaderboard, which ranks them.
 TEST_F(RegistryTest, ACupRewardGoesThroughTheLeaderboard) {
     UIManager& m = Load();
     ASSERT_TRUE(m.LeaderBoardPanel->leaderboardManager);
     gm->AddCupFx(15);
+    EXPECT_EQ(gm->PlayerProfile->CupPoint, 0);
+    h.StepSeconds(2.5);
     EXPECT_EQ(gm->PlayerProfile->CupPoint, 15);
     EXPECT_EQ(gm->GetRank(), 900);
     EXPECT_EQ(m.LeaderBoardPanel->leaderboardManager->leaderboardEntries.size(), 31u);
