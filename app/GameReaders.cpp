@@ -86,6 +86,7 @@ engine::testing::GameProbe MakeGameProbe() {
     probe.visiblePanels = VisiblePanels;
     probe.audio = Audio;
     probe.secrets = Secrets;
+    probe.game = GameState;
     return probe;
 }
 

@@ -2,21 +2,21 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
 namespace app {
 namespace {
+// Plain decimal only: from_chars takes no hex, no blanks and no locale; "nan" and "inf" are refused.
 template <class T> bool ParseNumber(std::string_view s, T& out) {
-    if constexpr (std::is_floating_point_v<T>) {
-        char* end = nullptr;
-        std::string tmp(s);
-        out = static_cast<T>(std::strtod(tmp.c_str(), &end));
-        return !tmp.empty() && end && *end == '\0';
-    } else {
-        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return ec == std::errc() && p == s.data() + s.size();
-    }
+    T value{};
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || p != s.data() + s.size()) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return false;
+    out = value;
+    return true;
 }
 } // namespace
 

@@ -49,7 +49,7 @@ bool ParsePref(std::string_view text, PrefAssignment& out, std::string& error) {
     return true;
 }
 
-bool ParseLocalTime(std::string_view text, std::chrono::system_clock::time_point& out, std::string& error) {
+bool ParseLocalTime(std::string_view text, std::chrono::sys_seconds& out, std::string& error) {
     error = "--now needs a local time like 2026-03-01T09:30:00, got '" + std::string(text) + "'";
     if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
         text[16] != ':')
@@ -59,6 +59,11 @@ bool ParseLocalTime(std::string_view text, std::chrono::system_clock::time_point
         !Digits(text.substr(8, 2), day) || !Digits(text.substr(11, 2), hour) ||
         !Digits(text.substr(14, 2), minute) || !Digits(text.substr(17, 2), second))
         return false;
+    // The wall clock and the dates it is shown in hold these years.
+    if (year < 1970 || year > 9999) {
+        error = "--now: the year must be within 1970-9999, got '" + std::string(text) + "'";
+        return false;
+    }
     std::tm tm{};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
@@ -76,7 +81,7 @@ bool ParseLocalTime(std::string_view text, std::chrono::system_clock::time_point
         error = "--now: " + std::string(text) + " is not a time of the local calendar";
         return false;
     }
-    out = std::chrono::system_clock::from_time_t(t);
+    out = std::chrono::sys_seconds(std::chrono::seconds(t));
     error.clear();
     return true;
 }
@@ -101,7 +106,7 @@ int ParseScriptFlag(std::string_view a, const std::function<bool(std::string_vie
         o.prefs.push_back(std::move(p));
     } else if (a == "--now") {
         if (!value(v)) return -1;
-        std::chrono::system_clock::time_point t;
+        std::chrono::sys_seconds t;
         if (!ParseLocalTime(v, t, error)) return -1;
         o.now = t;
     } else {
@@ -122,7 +127,8 @@ Scripted play (headless or in a window; see README "Scripted play"):
   --dump-state FILE at the end (also after a failure) write the game's state as JSON
   --pref KEY=TYPE:VALUE  store a preference (TYPE int, float or string) before the first scene loads;
                     repeatable
-  --now YYYY-MM-DDTHH:MM:SS  start the wall clock there (local time); it then follows the frame clock
+  --now YYYY-MM-DDTHH:MM:SS  start the wall clock there (local time, years 1970-9999); it then follows
+                    the frame clock
   With --script, --frames and --seconds are limits: reaching one before the script ends is a failure.
   Exit codes: 0 done, 2 the command line or the script is wrong (nothing runs), 3 an action failed or the
   limit came first (FILE:LINE: message on standard error), 1 anything else.

@@ -25,7 +25,7 @@ struct ScriptOptions {
     bool listUi = false;   // --list-ui
     std::string dumpState; // --dump-state FILE
     std::vector<PrefAssignment> prefs;
-    std::optional<std::chrono::system_clock::time_point> now; // --now, local time
+    std::optional<std::chrono::sys_seconds> now; // --now, local time
 };
 
 // Takes `flag` when it is one of these, reading its value through `value` (false, with `error` set, when
@@ -34,7 +34,7 @@ int ParseScriptFlag(std::string_view flag, const std::function<bool(std::string_
                     ScriptOptions& out, std::string& error);
 bool ParsePref(std::string_view text, PrefAssignment& out, std::string& error);
 // "YYYY-MM-DDTHH:MM:SS" in local time.
-bool ParseLocalTime(std::string_view text, std::chrono::system_clock::time_point& out, std::string& error);
+bool ParseLocalTime(std::string_view text, std::chrono::sys_seconds& out, std::string& error);
 // The flags' lines for --help.
 std::string ScriptHelpText();
 

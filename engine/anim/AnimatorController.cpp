@@ -1,12 +1,11 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -247,6 +246,13 @@ struct Reader {
             if (required) Fail(where + "." + key, "missing");
             return false;
         }
+        if constexpr (std::is_same_v<T, int>) {
+            // get<int>() wraps numbers past the int range (18446744073709551615 reads as -1).
+            const std::optional<int> n = JsonInt(*it);
+            if (!n) Fail(where + "." + key, "is not a whole number in range");
+            if (n) out = *n;
+            return n.has_value();
+        }
         try {
             out = it->get<T>();
             return true;
@@ -347,11 +353,14 @@ void ReadTransitions(Reader& r, const json& obj, const char* key, const std::str
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text,
                                                                  std::string_view source) {
     Reader r{std::string(source)};
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        r.Fail("(file)", "is not a JSON object");
+    std::string error;
+    const std::optional<json> parsed = ParseJson<json>(text, error);
+    if (!parsed || !parsed->is_object()) {
+        r.Fail("(file)",
+               error.empty() ? std::string("is not a JSON object") : "is not a JSON object (" + error + ")");
         return nullptr;
     }
+    const json& root = *parsed;
     std::string name(source);
     r.Get(root, "name", "(root)", name, false);
     auto c = std::make_shared<AnimatorController>(name);
@@ -445,14 +454,12 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Debug::LogProblem("Animator controller '{0}': the file cannot be read", path);
+    std::string text, error;
+    if (ReadRegularFile(path, JsonLimits{}.maxBytes, text, error) != FileRead::Ok) {
+        Debug::LogProblem("Animator controller '{0}': the file cannot be read ({1})", path, error);
         return nullptr;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return FromJson(buf.str(), path);
+    return FromJson(text, path);
 }
 
 } // namespace engine

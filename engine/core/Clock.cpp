@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 namespace engine {
@@ -31,27 +33,46 @@ double RealClock::NextFrame(int targetFrameRate) {
     return dt;
 }
 
+namespace {
+
+// Keeps a stored offset finite under huge steps; far past either end, so clamping reads stay exact.
+constexpr double kOffsetLimit = 1e12;
+
+double Clamped(double epochSeconds) {
+    // Written so that NaN lands on kEarliest.
+    if (!(epochSeconds >= WallClock::kEarliest)) return WallClock::kEarliest;
+    return epochSeconds > WallClock::kLatest ? WallClock::kLatest : epochSeconds;
+}
+
+double AddBounded(double a, double b) {
+    return std::clamp(a + b, -kOffsetLimit, kOffsetLimit);
+}
+
+} // namespace
+
 WallClock::time_point WallClock::Now() const {
     using namespace std::chrono;
-    return time_point(duration_cast<system_clock::duration>(duration<double>(NowSeconds())));
+    return time_point(milliseconds(std::llround(NowSeconds() * 1000.0)));
 }
 
 double WallClock::NowSeconds() const {
     using namespace std::chrono;
-    if (follows_) return base_ + (Time::unscaledTimeAsDouble() - baseReal_);
-    return duration<double>(system_clock::now().time_since_epoch()).count() + offset_;
+    if (follows_) return Clamped(base_ + (Time::unscaledTimeAsDouble() - baseReal_));
+    return Clamped(duration<double>(system_clock::now().time_since_epoch()).count() + offset_);
 }
 
-void WallClock::SetNowFollowingFrames(time_point start) {
-    using namespace std::chrono;
+void WallClock::SetNowFollowingFrames(double startEpochSeconds) {
     follows_ = true;
-    base_ = duration<double>(start.time_since_epoch()).count();
+    base_ = Clamped(startEpochSeconds);
     baseReal_ = Time::unscaledTimeAsDouble();
 }
 
 void WallClock::Advance(double seconds) {
-    if (follows_) base_ += seconds;
-    else offset_ += seconds;
+    if (!std::isfinite(seconds)) return;
+    if (follows_)
+        base_ = AddBounded(base_, seconds);
+    else
+        offset_ = AddBounded(offset_, seconds);
 }
 
 double MonotonicClock::Seconds() const {

@@ -37,14 +37,25 @@ private:
 };
 
 // "Now" as the game sees it. Either the system clock plus an offset, or a set start that advances with
-// the frame clock. Tests and scripts move it, backwards too.
+// the frame clock. Tests and scripts move it, backwards too. It never leaves kEarliest..kLatest, so every
+// date format shows it in four-digit years in any time zone and no conversion of it overflows.
 class WallClock {
 public:
-    using time_point = std::chrono::system_clock::time_point;
+    // Milliseconds: nanoseconds since the epoch end in the year 2262.
+    using time_point = std::chrono::sys_time<std::chrono::milliseconds>;
+    static constexpr double kEarliest = -86400.0;     // 1969-12-31T00:00:00Z
+    static constexpr double kLatest = 253402214399.0; // 9999-12-30T23:59:59Z
     time_point Now() const;
     double NowSeconds() const; // seconds since the Unix epoch
     // From now on, Now() = start + (frame-clock real time since this call).
-    void SetNowFollowingFrames(time_point start);
+    void SetNowFollowingFrames(double startEpochSeconds);
+    void SetNowFollowingFrames(std::chrono::sys_seconds start) {
+        SetNowFollowingFrames(static_cast<double>(start.time_since_epoch().count()));
+    }
+    void SetNowFollowingFrames(std::chrono::system_clock::time_point start) {
+        SetNowFollowingFrames(std::chrono::duration<double>(start.time_since_epoch()).count());
+    }
+    // A step that is not finite is ignored.
     void Advance(double seconds);
     bool followsFrames() const { return follows_; }
 

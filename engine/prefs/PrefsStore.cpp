@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -22,6 +23,17 @@ namespace fs = std::filesystem;
 bool IsUnreadable(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+// The first "error code=N" in an integrity-check report, 0 when none.
+int FailedReadCode(std::string_view report) {
+    constexpr std::string_view kTag = "error code=";
+    const auto at = report.find(kTag);
+    if (at == std::string_view::npos) return 0;
+    const char* begin = report.data() + at + kTag.size();
+    int code = 0;
+    std::from_chars(begin, report.data() + report.size(), code);
+    return code;
 }
 
 std::string Timestamp() {
@@ -79,6 +91,12 @@ PrefsStore::PrefsStore(std::string path) : path_(std::move(path)) {
 
     std::string error;
     OpenResult result = TryOpen(error);
+    if (result == OpenResult::Unavailable) {
+        // A read error may pass (a flaky disk, a network home); only the store's own verdict of damage
+        // sets a file aside, so one more try before falling back to memory.
+        Debug::LogWarning("Preferences: cannot open {0} ({1}); trying once more", path_, error);
+        result = TryOpen(error);
+    }
     if (result == OpenResult::Unreadable) {
         SetAside(error);
         result = TryOpen(error);
@@ -120,7 +138,7 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& error) {
     if (!run("PRAGMA journal_mode=WAL") || !run("PRAGMA synchronous=NORMAL") || !run(kSchema))
         return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Unavailable;
 
-    if (!LoadAll(error)) return OpenResult::Unreadable;
+    if (const OpenResult loaded = LoadAll(error); loaded != OpenResult::Ok) return loaded;
 
     if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1,
                            &upsert_, nullptr) != SQLITE_OK ||
@@ -131,34 +149,39 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& error) {
     return OpenResult::Ok;
 }
 
-bool PrefsStore::LoadAll(std::string& error) {
+PrefsStore::OpenResult PrefsStore::LoadAll(std::string& error) {
+    // An I/O error says nothing about the file's contents: only damage the store reports sets it aside.
+    auto failed = [&](int rc) {
+        error = sqlite3_errmsg(db_);
+        return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Unavailable;
+    };
     // quick_check walks every page, so damage inside the table is caught here and not on some later save.
     sqlite3_stmt* check = nullptr;
     int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc != SQLITE_OK) {
-        error = sqlite3_errmsg(db_);
-        return false;
-    }
+    if (rc != SQLITE_OK) return failed(rc);
     while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
         const char* line = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
         if (!line || std::string_view(line) != "ok") {
             error = line ? line : "integrity check failed";
-            sqlite3_finalize(check);
-            return false;
+            sqlite3_finalize(check); // frees `line`; `error` holds the copy
+            // The check reports a page it could not read as a finding ("unable to get the page. error
+            // code=266"), not as a failed step: such a code is a read error, not damage.
+            const int readError = FailedReadCode(error);
+            return readError != 0 && !IsUnreadable(readError) ? OpenResult::Unavailable
+                                                              : OpenResult::Unreadable;
         }
     }
     sqlite3_finalize(check);
-    if (rc != SQLITE_DONE) {
-        error = sqlite3_errmsg(db_);
-        return false;
-    }
+    if (rc != SQLITE_DONE) return failed(rc);
 
     sqlite3_stmt* select = nullptr;
     // A file with a table of this name but another shape is not ours to read: set it aside too.
-    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
+    rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
+    if (rc == SQLITE_ERROR) {
         error = sqlite3_errmsg(db_);
-        return false;
+        return OpenResult::Unreadable;
     }
+    if (rc != SQLITE_OK) return failed(rc);
     int skipped = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
@@ -199,12 +222,9 @@ bool PrefsStore::LoadAll(std::string& error) {
         values_.insert_or_assign(std::move(key), std::move(v));
     }
     sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) {
-        error = sqlite3_errmsg(db_);
-        return false;
-    }
+    if (rc != SQLITE_DONE) return failed(rc);
     if (skipped > 0) Debug::LogProblem("Preferences: skipped {0} malformed entries in {1}", skipped, path_);
-    return true;
+    return OpenResult::Ok;
 }
 
 void PrefsStore::SetAside(const std::string& reason) {
@@ -267,20 +287,32 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) {
     v.s.assign(value);
 }
 
+const PrefsStore::Value* PrefsStore::Find(std::string_view key, PrefType wanted) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return nullptr;
+    if (it->second.type == wanted) return &it->second;
+    // The default stands in, and the next write of this key replaces the stored value: say so, once.
+    if (mismatchReported_.find(key) == mismatchReported_.end()) {
+        mismatchReported_.emplace(key);
+        Debug::LogProblem("Preferences: {0} is stored as {1}, read as {2}; using the default", it->first,
+                          PrefTypeName(it->second.type), PrefTypeName(wanted));
+    }
+    return nullptr;
+}
+
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
-    auto it = values_.find(key);
-    return it != values_.end() && it->second.type == PrefType::Int ? it->second.i : defaultValue;
+    const Value* v = Find(key, PrefType::Int);
+    return v ? v->i : defaultValue;
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto it = values_.find(key);
-    return it != values_.end() && it->second.type == PrefType::Float ? it->second.f : defaultValue;
+    const Value* v = Find(key, PrefType::Float);
+    return v ? v->f : defaultValue;
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto it = values_.find(key);
-    return it != values_.end() && it->second.type == PrefType::String ? it->second.s
-                                                                      : std::string(defaultValue);
+    const Value* v = Find(key, PrefType::String);
+    return v ? v->s : std::string(defaultValue);
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {

@@ -30,7 +30,8 @@ struct PrefEntry {
 
 // Typed key-value preferences. Reads come from memory (the whole store is loaded at open); writes go to
 // memory and reach the file on Save, in one transaction. A key holds one value of one type: writing
-// another type replaces it, reading it as another type gives the caller's default.
+// another type replaces it, reading it as another type gives the caller's default (with a warning naming
+// the type found, once per key).
 //
 // On disk: a SQLite file in WAL mode with synchronous=NORMAL. A saved transaction survives the process
 // being killed at any point; closing the store (quit) also checkpoints it into the main file.
@@ -38,10 +39,10 @@ class PrefsStore {
 public:
     // An in-memory store: nothing reaches a disk.
     PrefsStore();
-    // Opens or creates the file. A file that is not a readable preferences store is moved aside with a
-    // timestamped name and an error line, and a fresh file takes its place. When no file can be used at
-    // all (no permission, locked by another process, disk error) the store runs in memory, says so in an
-    // error line and leaves the file untouched.
+    // Opens or creates the file. A file that SQLite reports as damaged or as not a database is moved aside
+    // with a timestamped name and an error line, and a fresh file takes its place. Any other failure (no
+    // permission, locked by another process, a read error) is tried once more; if it persists the store
+    // runs in memory, says so in an error line and leaves the file untouched.
     explicit PrefsStore(std::string path);
     ~PrefsStore(); // saves what is pending
     PrefsStore(const PrefsStore&) = delete;
@@ -88,10 +89,12 @@ private:
 
     enum class OpenResult { Ok, Unreadable, Unavailable };
     OpenResult TryOpen(std::string& error);
-    bool LoadAll(std::string& error);
+    OpenResult LoadAll(std::string& error);
     void SetAside(const std::string& reason);
     void CloseDb();
     Value& Slot(std::string_view key);
+    // The value when it has the wanted type; a value of another type is reported once per key.
+    const Value* Find(std::string_view key, PrefType wanted) const;
     void MarkDirty(std::string_view key);
 
     std::string path_;
@@ -102,6 +105,7 @@ private:
     ValueMap values_;
     std::unordered_set<std::string, KeyHash, std::equal_to<>> dirty_;
     bool clearAll_ = false;
+    mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> mismatchReported_;
 };
 
 } // namespace engine

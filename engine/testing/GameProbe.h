@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,6 +47,8 @@ struct GameProbe {
     // Panels whose visible state is set.
     std::function<std::vector<GameObject*>()> visiblePanels;
     std::function<AudioReadout()> audio;
+    // The game's own state (the dump's "game" entry).
+    std::function<nlohmann::ordered_json()> game;
     // Null when there is no stick; `why` then says so.
     std::function<StickTarget(std::string& why)> stick;
     // Texts that must never appear in a dump (ad unit ids, SDK and app keys, push tokens).

@@ -232,6 +232,7 @@ nlohmann::ordered_json StateDump::Build(const GameProbe& probe, const ScriptStat
     d["visiblePanels"] = VisiblePanels(probe);
     d["texts"] = Texts();
     d["audio"] = Audio(probe);
+    d["game"] = probe.game ? probe.game() : Json(nullptr);
     d["log"] = Log();
     if (script) {
         d["script"] = Json{{"ok", script->ok},
@@ -262,19 +263,20 @@ bool StateDump::Write(const std::string& file, const std::string& text, std::str
     const std::string tmp = file + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return error = "cannot write " + file + ": " + std::strerror(errno), false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
+    // Each failure keeps its own reason: the clean-up after it must not overwrite errno or the code.
+    std::string why;
+    if (std::fwrite(text.data(), 1, text.size(), f) != text.size()) why = std::strerror(errno);
+    if (std::fclose(f) != 0 && why.empty()) why = std::strerror(errno);
     std::error_code ec;
-    if (!written || !closed) {
-        fs::remove(tmp, ec);
-        return error = "cannot write " + file, false;
+    if (why.empty()) {
+        fs::rename(tmp, file, ec);
+        if (ec) why = ec.message();
     }
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return error = "cannot write " + file + ": " + ec.message(), false;
-    }
-    return true;
+    if (why.empty()) return true;
+    std::error_code ignored;
+    fs::remove(tmp, ignored);
+    error = "cannot write " + file + ": " + why;
+    return false;
 }
 
 } // namespace engine::testing

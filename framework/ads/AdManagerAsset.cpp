@@ -2,10 +2,11 @@
 
 #include "framework/ads/AdManager.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -59,10 +60,10 @@ public:
     }
     void Float(const char* key, float& out) const {
         if (const json* v = Find(key)) {
-            if (v->is_number())
+            if (v->is_number() && std::fabs(v->get<double>()) <= std::numeric_limits<float>::max())
                 out = v->get<float>();
             else
-                Bad(key, "a number");
+                Bad(key, "a number in range");
         }
     }
     // An enumeration by name (through `parse`) or by number (any value `inRange` accepts).
@@ -75,8 +76,8 @@ public:
                 out = *e;
                 return;
             }
-        } else if (v->is_number_integer() && inRange(v->get<long long>())) {
-            out = static_cast<E>(v->get<long long>());
+        } else if (const auto n = engine::JsonInt(*v); n && inRange(*n)) {
+            out = static_cast<E>(*n);
             return;
         }
         Bad(key, "a known name");
@@ -161,18 +162,20 @@ std::string AdManagerAsset::DefaultPath() {
 }
 
 bool AdManagerAsset::Load(const std::string& path, AdManager& manager) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string error;
+    engine::FileRead status = engine::FileRead::Ok;
+    const std::optional<json> asset = engine::ReadJsonFile<json>(path, error, &status);
+    if (status == engine::FileRead::Missing) {
         engine::Debug::LogProblem("AdManager: no ads configuration at \"{0}\"; every format stays off", path);
         return false;
     }
-    const json asset = json::parse(in, nullptr, false);
-    if (asset.is_discarded() || !asset.is_object()) {
+    if (!asset || !asset->is_object()) {
         engine::Debug::LogProblem(
-            "AdManager: the ads configuration \"{0}\" is not a JSON object; every format stays off", path);
+            "AdManager: the ads configuration \"{0}\" is not a JSON object ({1}); every format stays off",
+            path, asset ? std::string("another kind of value") : error);
         return false;
     }
-    Read(asset, manager, path);
+    Read(*asset, manager, path);
     return true;
 }
 

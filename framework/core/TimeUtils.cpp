@@ -26,9 +26,11 @@ int WeekdayFromSunday(DateTime t) {
 } // namespace
 
 DateTime TimeUtils::LocalNow() {
-    const system_clock::time_point now =
-        engine::World::TryCurrent() ? engine::World::Current().wallClock().Now() : system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
+    // The wall clock's own milliseconds: it may stand past what system_clock's nanoseconds hold.
+    const sys_time<milliseconds> now = engine::World::TryCurrent()
+                                           ? engine::World::Current().wallClock().Now()
+                                           : floor<milliseconds>(system_clock::now());
+    const std::time_t t = static_cast<std::time_t>(floor<seconds>(now).time_since_epoch().count());
     std::tm tm{};
     localtime_r(&t, &tm);
     const auto date = local_days{year{tm.tm_year + 1900} / (tm.tm_mon + 1) / tm.tm_mday};

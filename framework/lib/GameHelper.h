@@ -1,9 +1,12 @@
 #pragma once
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,7 +57,10 @@ public:
     template <class T> static std::vector<T> FromJson(std::string_view json) {
         if (json.empty()) return {};
         try {
-            const nlohmann::json j = nlohmann::json::parse(json);
+            std::string error;
+            const std::optional<nlohmann::json> parsed = engine::ParseJson<nlohmann::json>(json, error);
+            if (!parsed) throw std::runtime_error(error);
+            const nlohmann::json& j = *parsed;
             if (!j.is_object()) throw std::runtime_error("not an object");
             const auto it = j.find("Items");
             if (it == j.end() || it->is_null()) return {};

@@ -1,5 +1,6 @@
 #include "framework/lib/PrefsUtils.h"
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 
 namespace framework {
@@ -16,7 +17,11 @@ void PrefsUtils::SetBool(std::string_view key, bool state) {
     Prefs::SetInt(key, state ? 1 : 0);
 }
 bool PrefsUtils::GetBool(std::string_view key, bool defaultValue) {
-    return Prefs::GetInt(key, defaultValue ? 1 : 0) == 1;
+    const int stored = Prefs::GetInt(key, defaultValue ? 1 : 0);
+    if (stored != 0 && stored != 1)
+        engine::Debug::LogProblem("Stored {0} = {1} is not 0 or 1; it reads as false", std::string(key),
+                                  stored);
+    return stored == 1;
 }
 float PrefsUtils::GetFloat(std::string_view key, float defaultValue) {
     return Prefs::GetFloat(key, defaultValue);

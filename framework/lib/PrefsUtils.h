@@ -10,7 +10,7 @@ public:
     static int GetInt(std::string_view key, int defaultValue);
     static void SetInt(std::string_view key, int value);
     static void SetBool(std::string_view key, bool state);
-    // True exactly when the stored integer is 1.
+    // True exactly when the stored integer is 1; a number other than 0 or 1 is reported.
     static bool GetBool(std::string_view key, bool defaultValue);
     static float GetFloat(std::string_view key, float defaultValue);
     static void SetFloat(std::string_view key, float value);

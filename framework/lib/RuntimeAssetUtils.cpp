@@ -1,8 +1,9 @@
 #include "framework/lib/RuntimeAssetUtils.h"
 
+#include "engine/core/JsonReader.h"
+
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace framework {
 
@@ -28,16 +29,14 @@ std::optional<nlohmann::json> RuntimeAssetUtils::ReadAsset(std::string_view path
     std::optional<std::string> file = ResolvePath(path);
     if (!file) return std::nullopt;
     *file += ".json";
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
+    std::string error;
+    engine::FileRead status = engine::FileRead::Ok;
+    std::optional<nlohmann::json> j = engine::ReadJsonFile<nlohmann::json>(*file, error, &status);
+    if (status == engine::FileRead::Missing)
         engine::Debug::LogProblem("RuntimeAssetUtils: no resource at \"{0}\"", path);
-        return std::nullopt;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        engine::Debug::LogProblem("RuntimeAssetUtils: the resource \"{0}\" is not valid JSON", path);
-        return std::nullopt;
-    }
+    else if (!j)
+        engine::Debug::LogProblem("RuntimeAssetUtils: the resource \"{0}\" is not valid JSON ({1})", path,
+                                  error);
     return j;
 }
 
@@ -51,13 +50,13 @@ std::vector<nlohmann::json> RuntimeAssetUtils::GetDataAssetsFromResources(std::s
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-        if (j.is_discarded())
-            engine::Debug::LogProblem("RuntimeAssetUtils: the resource \"{0}\" is not valid JSON",
-                                      f.string());
+        std::string error;
+        std::optional<nlohmann::json> j = engine::ReadJsonFile<nlohmann::json>(f.string(), error);
+        if (!j)
+            engine::Debug::LogProblem("RuntimeAssetUtils: the resource \"{0}\" is not valid JSON ({1})",
+                                      f.string(), error);
         else
-            out.push_back(std::move(j));
+            out.push_back(std::move(*j));
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -18,8 +19,10 @@ engine::RemoteConfigService& Service() {
 
 std::string DateTimeText(double epochSeconds) {
     using namespace std::chrono;
-    const auto t =
-        system_clock::time_point(duration_cast<system_clock::duration>(duration<double>(epochSeconds)));
+    // The wall clock reaches the year 9999; system_clock's nanoseconds end in 2262 and would overflow.
+    const double limit = duration<double>(system_clock::duration::max()).count() - 86400.0;
+    const double clamped = std::clamp(epochSeconds, -limit, limit);
+    const auto t = system_clock::time_point(duration_cast<system_clock::duration>(duration<double>(clamped)));
     return engine::Services::Device().FormatDateTime(t);
 }
 } // namespace

@@ -2,11 +2,11 @@
 
 #include "framework/core/StringExtension.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <unordered_set>
 
 namespace framework {
@@ -74,11 +74,12 @@ std::string RemoteConfigData::DefaultPath() {
 RemoteConfigData RemoteConfigData::Load(const std::string& path) {
     using nlohmann::json;
     RemoteConfigData data;
-    std::ifstream in(path, std::ios::binary);
-    const json asset = in ? json::parse(in, nullptr, false) : json();
+    std::string error;
+    const json asset = engine::ReadJsonFile<json>(path, error).value_or(json());
     if (!asset.is_object()) {
         engine::Debug::LogProblem(
-            "RemoteConfigData: \"{0}\" is missing or not a JSON object; no remote parameters", path);
+            "RemoteConfigData: \"{0}\" is missing or not a JSON object ({1}); no remote parameters", path,
+            error.empty() ? std::string("another kind of value") : error);
         return data;
     }
     if (auto it = asset.find("isGetRemoteConfig"); it != asset.end()) {
@@ -100,8 +101,8 @@ RemoteConfigData RemoteConfigData::Load(const std::string& path) {
         std::optional<RemoteConfigType> t;
         if (type.is_string())
             t = ParseRemoteConfigType(type.get<std::string>());
-        else if (type.is_number_integer() && type.get<int>() >= 0 && type.get<int>() <= 2)
-            t = static_cast<RemoteConfigType>(type.get<int>());
+        else if (const auto n = engine::JsonInt(type); n && *n >= 0 && *n <= 2)
+            t = static_cast<RemoteConfigType>(*n);
         const bool texts = e.is_object() && e.value("key", json()).is_string() &&
                            e.value("defaultValue", json()).is_string();
         if (!t || !texts) {

@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/core/Singleton.h"
 
+#include "engine/core/Transform.h"
+
 namespace shell {
 
 // The camera rig that follows the current player, made once from the pool's template. So far it answers
@@ -13,6 +15,9 @@ public:
     void ResetCam();
     // The win camera.
     void OnWin();
+    // The point the rig follows (the player's look-at point).
+    void SetTarget(engine::Transform* target) { this->target = target; }
+    engine::Ref<engine::Transform> target;
 
 protected:
     void Init() override {}

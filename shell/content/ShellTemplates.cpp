@@ -3,10 +3,10 @@
 #include "shell/content/HomeUi.h"
 
 #include "shell/Camera/FollowPlayer.h"
-#include "shell/datas/Effect.h"
+#include "shell/content/PlayerTemplate.h"
 #include "shell/datas/BuildConstants.h"
+#include "shell/datas/Effect.h"
 #include "shell/manager/Pool.h"
-#include "shell/player/Player.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -65,13 +65,9 @@ void BuildBurst(engine::GameObject& root) {
 
 void RegisterShellTemplates() {
     const Fennick_reskin::Pool pool;
-    engine::Templates::Register(pool.player, [](engine::GameObject& root) {
-        root.name = "Player";
-        root.tag = std::string(BuildConstants::Tags::Player);
-        root.layer = BuildConstants::Layers::Player;
-        root.AddComponent<PlayerAnimator>();
-        root.AddComponent<Fennick_reskin::Player>();
-    });
+    engine::Templates::Register(pool.player, [](engine::GameObject& root) { BuildPlayer(root, false); });
+    engine::Templates::Register(kPlayerPreviewTemplate,
+                                [](engine::GameObject& root) { BuildPlayer(root, true); });
     engine::Templates::Register(pool.followPlayer, [](engine::GameObject& root) {
         root.name = "FollowPlayer";
         root.AddComponent<FollowPlayer>();

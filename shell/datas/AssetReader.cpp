@@ -1,11 +1,11 @@
 #include "shell/datas/AssetReader.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <limits>
-#include <sstream>
 
 namespace shell {
 namespace {
@@ -38,32 +38,33 @@ void AssetReader::SetDirectory(std::string directory) {
 
 AssetReader AssetReader::Open(std::string_view fileName) {
     const std::string path = Directory() + "/" + std::string(fileName);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, error;
+    if (engine::ReadRegularFile(path, engine::JsonLimits{}.maxBytes, text, error) != engine::FileRead::Ok) {
         AssetReader r;
         r.label_ = std::make_shared<const std::string>(path);
-        engine::Debug::LogProblem("{0}: cannot read the asset; every field uses its default", path);
+        engine::Debug::LogProblem("{0}: cannot read the asset ({1}); every field uses its default", path,
+                                  error);
         return r;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromText(path, text.str());
+    return FromText(path, text);
 }
 
 AssetReader AssetReader::FromText(std::string label, std::string_view text) {
     AssetReader r;
     r.label_ = std::make_shared<const std::string>(std::move(label));
-    auto doc = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) {
-        engine::Debug::LogProblem("{0}: not valid JSON; every field uses its default", *r.label_);
+    std::string error;
+    auto doc = engine::ParseJson<nlohmann::ordered_json>(text, error);
+    if (!doc) {
+        engine::Debug::LogProblem("{0}: not valid JSON ({1}); every field uses its default", *r.label_,
+                                  error);
         return r;
     }
-    if (!doc.is_object()) {
+    if (!doc->is_object()) {
         engine::Debug::LogProblem("{0}: the asset is not a JSON object; every field uses its default",
                                   *r.label_);
         return r;
     }
-    r.document_ = std::make_shared<const nlohmann::ordered_json>(std::move(doc));
+    r.document_ = std::make_shared<const nlohmann::ordered_json>(std::move(*doc));
     r.ok_ = true;
     return r;
 }
@@ -101,18 +102,19 @@ AssetReader::Node AssetReader::Node::operator[](std::string_view key) const {
 
 int AssetReader::Node::AsInt(int defaultValue) const {
     if (!value_) return defaultValue;
-    if (value_->is_number_integer()) {
-        const auto v = value_->get<long long>();
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-            return static_cast<int>(v);
-    }
+    if (const auto v = engine::JsonInt(*value_)) return *v;
     Error("is not a whole number in range");
     return defaultValue;
 }
 
 float AssetReader::Node::AsFloat(float defaultValue) const {
     if (!value_) return defaultValue;
-    if (value_->is_number()) return value_->get<float>();
+    if (value_->is_number()) {
+        const double v = value_->get<double>();
+        if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max())
+            return static_cast<float>(v);
+        return Error("is not a number in range"), defaultValue;
+    }
     Error("is not a number");
     return defaultValue;
 }

@@ -6,6 +6,7 @@
 #include "shell/manager/AudioManager.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
+#include "shell/player/PlayerAnimator.h"
 
 #include "framework/tracking/TrackingManager.h"
 

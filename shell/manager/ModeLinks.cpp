@@ -64,6 +64,17 @@ void PrisonLink::ChangeBullet(int /*count*/) {
     Missing("Prison.ChangeBullet", "prison course");
 }
 
+void PrisonLink::ShowPickLadderButton(bool /*show*/) {
+    Missing("Prison.ShowPickLadderButton", "prison course");
+}
+void PrisonLink::DoOpenBox(engine::GameObject* /*box*/, std::function<void(bool)> /*callback*/) {
+    Missing("Prison.DoOpenBox", "prison course");
+}
+bool PrisonLink::DieLose() {
+    Missing("Prison.DieLose", "prison course");
+    return false;
+}
+
 void HideAndSeekLink::ReloadScene() {
     Missing("HideAndSeek.ReloadScene", "hide and seek");
 }
@@ -113,6 +124,31 @@ void HideAndSeekLink::SeekerMoveUiHideInfo() {
 }
 void HideAndSeekLink::UpdateText() {
     Missing("HideAndSeek.UpdateText", "hide and seek");
+}
+
+void HideAndSeekLink::ShowSeekerAttackFill() {
+    Missing("HideAndSeek.ShowSeekerAttackFill", "hide and seek");
+}
+void HideAndSeekLink::ActiveHammer(bool /*active*/) {
+    Missing("HideAndSeek.ActiveHammer", "hide and seek");
+}
+void HideAndSeekLink::SetHammerAttack(bool /*attacking*/) {
+    Missing("HideAndSeek.SetHammerAttack", "hide and seek");
+}
+void HideAndSeekLink::SetHammerTrail(bool /*on*/) {
+    Missing("HideAndSeek.SetHammerTrail", "hide and seek");
+}
+void HideAndSeekLink::UpdateHammer(engine::GameObject* /*bot*/, bool /*active*/) {
+    Missing("HideAndSeek.UpdateHammer", "hide and seek");
+}
+void HideAndSeekLink::EndAttackBot(engine::GameObject* /*bot*/) {
+    Missing("HideAndSeek.EndAttackBot", "hide and seek");
+}
+void HideAndSeekLink::SetBotTrails(engine::GameObject* /*bot*/, bool /*on*/) {
+    Missing("HideAndSeek.SetBotTrails", "hide and seek");
+}
+void HideAndSeekLink::SetBotEffectHit(engine::GameObject* /*bot*/, bool /*on*/) {
+    Missing("HideAndSeek.SetBotEffectHit", "hide and seek");
 }
 
 void ToiletWarLink::StopCountDown() {
@@ -178,6 +214,17 @@ void RezuvHavenLink::PlayerWingSetInfo() {
 }
 void RezuvHavenLink::ActiveFalseAllWing() {
     Missing("RezuvHaven.ActiveFalseAllWing", "craft haven");
+}
+
+// Asked every frame by the player's movement: quiet while the haven is not there.
+bool RezuvHavenLink::IsUseWing() {
+    return false;
+}
+bool RezuvHavenLink::IsHasBasketball() {
+    return false;
+}
+void RezuvHavenLink::SetHasBasketball(bool /*has*/) {
+    Missing("RezuvHaven.SetHasBasketball", "craft haven");
 }
 
 void BikeMasterLink::CancelUmbrellaFlight() {

@@ -2,8 +2,13 @@
 #include "shell/manager/BlockMode.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+namespace engine {
+class GameObject;
+}
 
 // Row types of the colour-run level tables; the colour-run mode defines them.
 struct ColorBlockLevelInfo;
@@ -58,6 +63,13 @@ struct PrisonLink {
     virtual void ButtonControllerShow();
     virtual void ShowOpenBoxLaundryRoom(bool show);
     virtual void ChangeBullet(int count); // BtnShoot.ChangeBullet on the HUD's food button
+    // ButtonController.ShowPickLadderButton: the HUD's pick-ladder button.
+    virtual void ShowPickLadderButton(bool show);
+    // BoxPickAxe.DoOpenBox on a laundry box: opens it and tells whether a pickaxe was inside.
+    virtual void DoOpenBox(engine::GameObject* box, std::function<void(bool isPickAxe)> callback);
+    // The shared player's fall death: at the saved checkpoint 18 the course opens its own lose popup
+    // (2 s of real time later, then stops time). True when it did.
+    virtual bool DieLose();
 };
 
 // Hide and seek: the round set-up of scene 19, the player's disguise part and the two move HUDs.
@@ -81,6 +93,18 @@ struct HideAndSeekLink {
     virtual void SeekerMoveUiSetInfo();
     virtual void SeekerMoveUiHideInfo();
     virtual void UpdateText();
+    // SeekerMoveUi.btnAttackFill shown (the player's hammer blow).
+    virtual void ShowSeekerAttackFill();
+    // The player's hammer, relayed from its clips: PlayerChangeModel.ActiveHammer, the hammer colliders
+    // armed (StartPlayerAttack) or put away with the hit effect (EndPlayerAttack), its trails.
+    virtual void ActiveHammer(bool active);
+    virtual void SetHammerAttack(bool attacking);
+    virtual void SetHammerTrail(bool on);
+    // A seeker bot's hammer, relayed from its clips (BotSeekerState).
+    virtual void UpdateHammer(engine::GameObject* bot, bool active);
+    virtual void EndAttackBot(engine::GameObject* bot);
+    virtual void SetBotTrails(engine::GameObject* bot, bool on);
+    virtual void SetBotEffectHit(engine::GameObject* bot, bool on);
 };
 
 // The toilet war: the match controller of the loaded level scene and its level table.
@@ -112,6 +136,11 @@ struct RezuvHavenLink {
     virtual void ExitMode();
     virtual void PlayerWingSetInfo();
     virtual void ActiveFalseAllWing();
+    // PlayerWing.isUseWing: the wings fly the player (its body's gravity off).
+    virtual bool IsUseWing();
+    // PlayerBasketball.isHasBasketball: the player holds a ball.
+    virtual bool IsHasBasketball();
+    virtual void SetHasBasketball(bool has);
 };
 
 // The bike course: its bicycle and its HUD.

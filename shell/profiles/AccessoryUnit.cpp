@@ -4,7 +4,7 @@
 
 #include "framework/core/EventManager.h"
 
-#include <cstdint>
+#include "engine/core/JsonReader.h"
 
 namespace shell {
 
@@ -35,10 +35,9 @@ bool AccessoryUnit::IsReadable(const nlohmann::ordered_json& value) {
     if (!value.is_object()) return false;
     for (auto it = value.begin(); it != value.end(); ++it) {
         const std::string& name = it.key();
-        if (name == "ID" && !(it->is_number_integer() && it->get<long long>() >= INT32_MIN &&
-                              it->get<long long>() <= INT32_MAX))
-            return false;
-        if (name == "Type" && !(it->is_number_integer() && EnumInRange<AccessoryType>(it->get<long long>())))
+        // JsonInt, not get<>: 18446744073709551615 would wrap to -1 and pass.
+        if (name == "ID" && !engine::JsonInt(*it)) return false;
+        if (name == "Type" && !(engine::JsonInt(*it) && EnumInRange<AccessoryType>(*engine::JsonInt(*it))))
             return false;
         if ((name == "isPurchased" || name == "isUsing" || name == "IsPurchased" || name == "IsUsing") &&
             !it->is_boolean())

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace shell {
@@ -45,7 +46,10 @@ void PlayerProfile::AddGold(int amount, engine::Transform* source) {
 }
 
 void PlayerProfile::AddCupPoint(int amount, engine::Transform* source) {
-    CupPoint += amount;
+    // Capped like gold: a sum past the int range would wrap to a negative count.
+    CupPoint = static_cast<int>(std::clamp(static_cast<long long>(CupPoint) + amount,
+                                           static_cast<long long>(std::numeric_limits<int>::min()),
+                                           static_cast<long long>(std::numeric_limits<int>::max())));
     _addCupEvent.cup = amount;
     _addCupEvent.source = source;
     framework::EventManager::Instance().Raise(_addCupEvent);

@@ -41,7 +41,8 @@ public:
     // Adds `amount` (negative to pay). A change that would leave gold below 0 is refused ("Not enough
     // gold": no event, no save); otherwise raises AddGoldEvent and saves.
     void AddGold(int amount, engine::Transform* source = nullptr);
-    // Adds cups (no lower bound), raises AddCupEvent and saves; 0 still raises and saves.
+    // Adds cups (no lower bound; the sum saturates at the int range), raises AddCupEvent and saves; 0 still
+    // raises and saves.
     void AddCupPoint(int amount, engine::Transform* source = nullptr);
     // Whether a price passed as a negative amount can be paid.
     bool CheckGold(int amount) const { return static_cast<long long>(Gold) + amount >= 0; }

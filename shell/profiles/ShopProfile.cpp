@@ -4,6 +4,7 @@
 
 #include "framework/lib/PrefsUtils.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace shell {
@@ -21,20 +22,22 @@ std::optional<std::vector<AccessoryUnit>> ReadStored(AccessoryType type) {
     const std::string key = ShopProfile::SlotKey(type);
     const std::string text = framework::PrefsUtils::GetString(key, "");
     if (text.empty()) return std::nullopt;
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-    bool readable = json.is_array();
+    std::string error;
+    const auto parsed = engine::ParseJson<nlohmann::ordered_json>(text, error);
+    bool readable = parsed && parsed->is_array();
     // Every unit is checked before any is applied, so that a broken list raises nothing.
     if (readable)
-        for (const auto& unit : json)
+        for (const auto& unit : *parsed)
             readable = readable && AccessoryUnit::IsReadable(unit);
     if (!readable) {
-        engine::Debug::LogProblem("Stored outfit slot {0} is unreadable; it starts from the catalogue", key);
+        engine::Debug::LogProblem("Stored outfit slot {0} is unreadable{1}; it starts from the catalogue",
+                                  key, error.empty() ? std::string() : " (" + error + ")");
         return std::nullopt;
     }
-    if (json.empty()) return std::nullopt;
+    if (parsed->empty()) return std::nullopt;
     std::vector<AccessoryUnit> units;
-    units.reserve(json.size());
-    for (const auto& unit : json)
+    units.reserve(parsed->size());
+    for (const auto& unit : *parsed)
         units.push_back(AccessoryUnit::FromJson(unit));
     return units;
 }

@@ -16,11 +16,11 @@ using framework::PrefsUtils;
 using Keys = TungTungChaseProfile::ChaseProfileKeys;
 
 TungTungChaseProfile::TungTungChaseProfile(const RawMonsterDataData& roster) : roster_(roster) {
-    IsFreeBooster = PrefsUtils::GetInt(Keys::FREE_BOOSTER, 0) == 1;
+    IsFreeBooster = PrefsUtils::GetBool(Keys::FREE_BOOSTER, false);
     LoadUnlockedMonsters();
     UnlockProgress = PrefsUtils::GetFloat(Keys::UNLOCK_PROGRESS, 0);
     Level = GetStoredIntInRange(Keys::Level, 1, 1, kMapCount);
-    HasSeenChaseModePopup = PrefsUtils::GetInt(Keys::HAS_SEEN_CHASE_MODE_POPUP, 0) == 1;
+    HasSeenChaseModePopup = PrefsUtils::GetBool(Keys::HAS_SEEN_CHASE_MODE_POPUP, false);
     LastPlayedMapIndex = PrefsUtils::GetInt(Keys::LAST_PLAYED_MAP_INDEX, -1);
     if (LastPlayedMapIndex != -1 && (LastPlayedMapIndex < 1 || LastPlayedMapIndex > kMapCount)) {
         engine::Debug::LogProblem("Stored {0} = {1} is not a map; using -1", Keys::LAST_PLAYED_MAP_INDEX,
@@ -30,7 +30,19 @@ TungTungChaseProfile::TungTungChaseProfile(const RawMonsterDataData& roster) : r
     const bool addedStarter = !IsUnlocked(MonsterType::TralaleloTralala);
     if (addedStarter) UnlockedMonsters.push_back(MonsterType::TralaleloTralala);
     InitializeNextMonsterToUnlock();
+    CheckUnlockProgress();
     if (addedStarter) Save();
+}
+
+void TungTungChaseProfile::CheckUnlockProgress() {
+    const RawMonsterData* row = roster_.Find(NextMonsterToUnlock);
+    const float limit = row ? std::max(0.f, static_cast<float>(row->Time)) : 0.f;
+    // Negated so that NaN fails too.
+    if (!(UnlockProgress >= 0.f && UnlockProgress <= limit)) {
+        engine::Debug::LogProblem("Stored {0} = {1} is out of range [0, {2}]; using 0", Keys::UNLOCK_PROGRESS,
+                                  UnlockProgress, limit);
+        UnlockProgress = 0;
+    }
 }
 
 bool TungTungChaseProfile::IsUnlocked(MonsterType type) const {
@@ -63,6 +75,9 @@ void TungTungChaseProfile::SaveUnlockedMonsters() const {
 
 void TungTungChaseProfile::InitializeNextMonsterToUnlock() {
     const int stored = PrefsUtils::GetInt(Keys::NEXT_MONSTER_TO_UNLOCK, -1);
+    if (!EnumInRange<MonsterType>(stored) && PrefsUtils::HasKey(Keys::NEXT_MONSTER_TO_UNLOCK))
+        engine::Debug::LogProblem("Stored {0} = {1} is not a monster; choosing the next one",
+                                  Keys::NEXT_MONSTER_TO_UNLOCK, stored);
     if (EnumInRange<MonsterType>(stored)) {
         NextMonsterToUnlock = static_cast<MonsterType>(stored);
         const RawMonsterData* row = roster_.Find(NextMonsterToUnlock);

@@ -43,6 +43,8 @@ public:
 private:
     void LoadUnlockedMonsters();
     void SaveUnlockedMonsters() const;
+    // A stored progress outside 0..the target's time (or not a number) is reported and reads as 0.
+    void CheckUnlockProgress();
     bool IsUnlocked(MonsterType type) const;
 
     const RawMonsterDataData& roster_;

@@ -61,6 +61,17 @@ TEST_F(ScriptedPlay, BadFlagValuesAreRefused) {
         {{"--now", "2026-03-01 09:30:00"}, "--now needs a local time like"},
         {{"--now", "2026-02-30T09:30:00"}, "is not a time of the local calendar"},
         {{"--script"}, "--script needs a value"},
+        // Plain, finite decimals only; the clock holds the years 1970-9999.
+        {{"--seconds", "nan"}, "--seconds needs a number"},
+        {{"--seconds", "inf"}, "--seconds needs a number"},
+        {{"--seconds", "0x10"}, "--seconds needs a number"},
+        {{"--seconds", "1e999"}, "--seconds needs a number"},
+        {{"--seconds", " 2"}, "--seconds needs a number"},
+        {{"--frames", "0x10"}, "--frames needs a whole number"},
+        {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--now", "1677-01-01T00:00:00"}, "--now: the year must be within 1970-9999"},
+        {{"--now", "1969-12-31T23:59:59"}, "--now: the year must be within 1970-9999"},
+        {{"--now", "0000-01-01T00:00:00"}, "--now: the year must be within 1970-9999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front() + " " + c.args.back());

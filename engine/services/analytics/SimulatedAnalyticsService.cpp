@@ -1,6 +1,7 @@
 #include "engine/services/analytics/SimulatedAnalyticsService.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/core/World.h"
 
 #include <fmt/format.h>
@@ -80,11 +81,12 @@ void SimulatedAnalyticsService::WriteLine(const AnalyticsRecord& record) {
     if (!file_) {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
-        file_ = std::fopen(path_.c_str(), "a");
+        std::string error;
+        file_ = OpenRegularFileForAppend(path_, error);
         if (!file_) {
             fileFailed_ = true;
             Debug::LogProblem("Analytics: cannot append to {0}: {1}; events are kept in memory only", path_,
-                              std::strerror(errno));
+                              error);
             return;
         }
     }

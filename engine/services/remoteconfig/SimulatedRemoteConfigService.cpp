@@ -1,13 +1,11 @@
 #include "engine/services/remoteconfig/SimulatedRemoteConfigService.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -55,17 +53,19 @@ TaskResult SimulatedRemoteConfigService::FetchNow() {
     if (!Services::Network().isReachable()) return fail("no network connection");
 
     std::map<std::string, std::string> values;
-    std::error_code ec;
-    if (!filePath.empty() && std::filesystem::exists(filePath, ec)) {
-        std::ifstream in(filePath);
-        const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) {
-            Debug::LogWarning("Remote config: {0} is not a JSON object of key to value; the fetch fails",
-                              filePath);
+    if (!filePath.empty()) {
+        std::string error;
+        FileRead status = FileRead::Ok;
+        const auto doc = ReadJsonFile<nlohmann::json>(filePath, error, &status);
+        if (status != FileRead::Missing && (!doc || !doc->is_object())) {
+            Debug::LogWarning(
+                "Remote config: {0} is not a JSON object of key to value ({1}); the fetch fails", filePath,
+                doc ? std::string("another kind of value") : error);
             return fail("malformed " + filePath);
         }
-        for (const auto& [key, v] : doc.items())
-            values[key] = v.is_string() ? v.get<std::string>() : v.dump();
+        if (doc)
+            for (const auto& [key, v] : doc->items())
+                values[key] = v.is_string() ? v.get<std::string>() : v.dump();
     }
     values_.SetFetched(std::move(values));
     fetchedOnce_ = true;

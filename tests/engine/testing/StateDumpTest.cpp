@@ -53,6 +53,7 @@ protected:
             a.sfxSound = 10;
             return a;
         };
+        probe.game = [] { return nlohmann::ordered_json{{"player", nullptr}, {"mode", "unit-123"}}; };
         probe.secrets = [] { return std::vector<std::string>{"unit-123", ""}; };
     }
     GameObject* panel = nullptr;
@@ -179,6 +180,10 @@ TEST_F(StateDumpTest, GoldenSchemaOnAFixture) {
         "frame": 2
       }
     ]
+  },
+  "game": {
+    "player": null,
+    "mode": "<secret>"
   },
   "log": [
     {

@@ -7,6 +7,7 @@
 #include "shell/manager/GameBase.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
+#include "shell/player/PlayerAnimator.h"
 
 #include "framework/tracking/TrackingManager.h"
 
@@ -114,7 +115,8 @@ TEST_F(GameBaseTest, StepsRunInOrderAndDoTheBaseWork) {
     EXPECT_EQ(plays[0].Param("game"), "Skarrow");
     EXPECT_EQ(plays[0].Param("level"), "6");
     // A win: the player's win pose and the win camera.
-    EXPECT_TRUE(h.Logged("PlayerAnimator.OnWin"));
+    ASSERT_TRUE(controller->player->playerAnimator->Animator());
+    EXPECT_TRUE(controller->player->playerAnimator->Animator()->GetBool("win"));
     EXPECT_TRUE(h.Logged("FollowPlayer.OnWin"));
     h.ClearLogs();
     c->EndGame(false);
