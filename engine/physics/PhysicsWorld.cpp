@@ -985,7 +985,7 @@ void PhysicsWorld::Step(float dt) {
         if (BodyEntry* b = awake(i)) WriteBack(b);
     for (BodyEntry* b : movesQueued_) {
         b->moveQueued = false;
-        b->moved = false; // a body put to sleep after its move is not written back
+        if (b->moved) WriteBack(b); // put to sleep after its move: not among the awake, yet it moved
     }
     movesQueued_.clear();
     if (synced) transformsSeen_ = Transform::lastChangeStamp();
@@ -1042,8 +1042,9 @@ void PhysicsWorld::WriteBack(BodyEntry* b) {
         if (!b->moved) return;
         b->moved = false;
     } else {
+        const bool moved = b->moved;
         b->moved = false;
-        if (!body.isActive()) return;
+        if (!body.isActive() && !moved) return;
         const float maxW = b->rb->maxAngularVelocity_;
         const btVector3 w = body.getAngularVelocity();
         if (w.length2() > maxW * maxW) body.setAngularVelocity(w * (maxW / w.length()));

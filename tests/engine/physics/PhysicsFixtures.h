@@ -45,6 +45,7 @@ struct ContactLog : Behaviour {
     std::vector<std::string> events;
     int lastContactCount = 0;
     Vector3 lastNormal{0, 0, 0};
+    Vector3 enterRelativeVelocity{0, 0, 0}; // of the latest collision enter
 
     void OnTriggerEnter(Collider* c) override { events.push_back("TriggerEnter " + c->gameObject()->name); }
     void OnTriggerStay(Collider* c) override { events.push_back("TriggerStay " + c->gameObject()->name); }
@@ -52,6 +53,7 @@ struct ContactLog : Behaviour {
     void OnCollisionEnter(const Collision& c) override {
         events.push_back("CollisionEnter " + c.gameObject()->name);
         lastContactCount = c.contactCount();
+        enterRelativeVelocity = c.relativeVelocity;
         if (c.contactCount() > 0) lastNormal = c.GetContact(0).normal;
     }
     void OnCollisionStay(const Collision& c) override { events.push_back("CollisionStay " + c.gameObject()->name); }
