@@ -82,9 +82,10 @@ TEST_F(PlayerHealth, TrapContactsByTagAndGuard) {
         else
             player->playerHealth->OnTriggerEnter(volume);
         EXPECT_EQ(player->isDie, c.popup != nullptr);
-        if (c.popup)
+        if (c.popup) {
             EXPECT_TRUE(std::string_view(c.popup) == "reviveUi" ? ui.reviveUi->isTrigger
                                                                 : ui.checkPointSkipUi->isTrigger);
+        }
         engine::Object::Destroy(volume->gameObject());
     }
 }

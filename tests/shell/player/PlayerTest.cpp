@@ -92,7 +92,9 @@ TEST_F(Player, EachDeathOpensItsPopupOnceWithOneSound) {
         EXPECT_FALSE(player->playerMove->useJoystick);
         EXPECT_TRUE(player->playerAnimator->Animator()->GetBool("Dead"));
         EXPECT_EQ(Sounds(SoundName::SfxDie) - before, 1);
-        if (c.opened) EXPECT_TRUE(c.opened(*UIManager::Instance()));
+        if (c.opened) {
+            EXPECT_TRUE(c.opened(*UIManager::Instance()));
+        }
         h.Step();
     }
     // The popup-less death of the toilet war and of the damage counter: once too.
@@ -151,7 +153,9 @@ TEST_F(Player, FallDeathByModeAndPrisonPopup) {
         const auto dies = analytics.Events("die");
         ASSERT_EQ(dies.size(), c.dieEvent ? 1u : 0u);
         EXPECT_EQ(player->deathsAtCurrentCheckpoint, c.dieEvent ? 3 : 2);
-        if (c.dieEvent) EXPECT_EQ(dies[0].Param("7"), EnumName(c.mode));
+        if (c.dieEvent) {
+            EXPECT_EQ(dies[0].Param("7"), EnumName(c.mode));
+        }
     }
 }
 

@@ -222,7 +222,9 @@ TEST_F(PlayerWeapons, ShootFruitSpendsFoodOnlyOnAHit) {
         EXPECT_EQ(player->bulletCount, c.foodAfter) << c.name;
         ASSERT_EQ(g_shots.size(), static_cast<std::size_t>(c.shots)) << c.name;
         EXPECT_EQ(messages.seen.size(), c.notice ? 1u : 0u) << c.name;
-        if (c.notice) EXPECT_EQ(messages.seen[0].message, c.notice);
+        if (c.notice) {
+            EXPECT_EQ(messages.seen[0].message, c.notice);
+        }
         if (c.shots) {
             const engine::Vector3 muzzle = weapons->hit_point->position();
             EXPECT_EQ(g_shots[0].from, muzzle);

@@ -146,7 +146,9 @@ TEST_F(HomeTest, OnSelectLaunchesEachModeThenClosesTheHub) {
             EXPECT_FALSE(SceneManager::IsSceneLoaded("RezuvHaven"));
             EXPECT_TRUE(Ui().RatingPanel->tweneer.IsActive());
         }
-        if (c.type == GameType::RozaRoviZiZav) EXPECT_TRUE(controller->BotHolder->activeSelf());
+        if (c.type == GameType::RozaRoviZiZav) {
+            EXPECT_TRUE(controller->BotHolder->activeSelf());
+        }
         h.Step(2);
         EXPECT_FALSE(Ui().HomePanel->IsVisible());
         EXPECT_EQ(c.scene != nullptr, Ui().LoadingInGame->IsVisible());

@@ -59,7 +59,9 @@ TEST_F(ShopPanelTest, TheSelectedCellDecidesTheButtons) {
         SCOPED_TRACE(c.name);
         Tap("Shirt/Items/" + std::to_string(c.id));
         EXPECT_EQ(Showing(Shop().btnBuyGold), c.gold);
-        if (c.gold) EXPECT_EQ(Shop().btnBuyGold->interactable(), c.goldOn);
+        if (c.gold) {
+            EXPECT_EQ(Shop().btnBuyGold->interactable(), c.goldOn);
+        }
         EXPECT_EQ(Showing(Shop().btnBuyReward), c.reward);
         EXPECT_EQ(Showing(Shop().btnEquip), c.equip);
         EXPECT_EQ(Shop().txGold->text(), c.price);

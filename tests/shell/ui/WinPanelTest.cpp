@@ -52,8 +52,9 @@ protected:
         all.insert(all.end(), c.later.begin(), c.later.end());
         EXPECT_EQ(LinkCalls(), all);
         EXPECT_EQ(Gold() - gold, c.goldLater);
-        if (doubled)
+        if (doubled) {
             EXPECT_EQ(Panel().AmountGold, c.type == GameType::Skarrow ? 2000 : 200) << "stays doubled";
+        }
         EXPECT_FALSE(Shown(&Panel()));
     }
 };
