@@ -289,11 +289,11 @@ void World::OnBehaviourEnabledChanged(Component* c) {
     else MakeNotLive(c, false);
 }
 
-void World::ActivateSubtree(GameObject* go, std::vector<Component*>& wake) {
+void World::ActivateSubtree(GameObject* go) {
     if (!go->activeSelf_ || go->activeInHierarchy_) return;
     go->activeInHierarchy_ = true;
-    for (auto& c : go->components_) wake.push_back(c.get());
-    for (Transform* child : go->transform_->children()) ActivateSubtree(child->gameObject_, wake);
+    for (auto& c : go->components_) waking_.emplace_back(c.get());
+    for (Transform* child : go->transform_->children()) ActivateSubtree(child->gameObject_);
 }
 
 void World::DeactivateSubtree(GameObject* go) {
@@ -328,11 +328,13 @@ void World::RefreshActiveInHierarchy(GameObject* go) {
         return;
     }
     if (should) {
-        std::vector<Component*> wake;
-        ActivateSubtree(go, wake);
-        std::vector<Ref<Component>> refs(wake.begin(), wake.end());
-        for (auto& r : refs)
-            if (Component* c = r.get()) MakeLive(c);
+        // By index: a nested activation appends past this range and trims back to its own start.
+        const std::size_t begin = waking_.size();
+        ActivateSubtree(go);
+        const std::size_t end = waking_.size();
+        for (std::size_t i = begin; i < end; ++i)
+            if (Component* c = waking_[i].get()) MakeLive(c);
+        waking_.resize(begin);
     } else {
         DeactivateSubtree(go);
     }

@@ -187,7 +187,7 @@ private:
     void CompactPass(int pass);
     void MakeLive(Component* c);
     void MakeNotLive(Component* c, bool deactivating);
-    void ActivateSubtree(GameObject* go, std::vector<Component*>& wake);
+    void ActivateSubtree(GameObject* go);
     void DeactivateSubtree(GameObject* go);
     void RefreshActiveInHierarchy(GameObject* go);
     void DestroyGameObjectNow(GameObject* go);
@@ -219,6 +219,9 @@ private:
     std::vector<PassBucket> passes_[3];
     int passIterating_[3] = {0, 0, 0};
     std::vector<Ref<Behaviour>> pendingStarts_;
+    // Components woken by activations, one range per activation under way (an OnEnable may activate
+    // more): reused so that a pool's take allocates nothing here.
+    std::vector<Ref<Component>> waking_;
     std::vector<Ref<Object>> pendingDestroys_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<DelayedCalls> delayed_;
