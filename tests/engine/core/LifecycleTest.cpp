@@ -86,6 +86,32 @@ TEST_F(LifecycleTest, InactiveTemplateWakesOnActivation) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"d.Awake", "d.OnEnable"}));
 }
 
+// An OnEnable that switches on another object wakes it inside the first activation; the rest of the first
+// object's components still wake afterwards, each once.
+TEST_F(LifecycleTest, ActivationInsideOnEnableWakesBothSubtreesOnce) {
+    struct Opener : Behaviour {
+        GameObject* other = nullptr;
+        void OnEnable() override {
+            g_events.push_back("opener.OnEnable");
+            other->SetActive(true);
+        }
+    };
+    GameObject* other = GameObject::Create("Other");
+    other->AddComponent<Probe>("o1");
+    GameObject::Create("Child", other->transform())->AddComponent<Probe>("o2");
+    other->SetActive(false);
+    GameObject* first = GameObject::Create("First");
+    first->SetActive(false);
+    first->AddComponent<Opener>()->other = other;
+    first->AddComponent<Probe>("f");
+    g_events.clear();
+
+    first->SetActive(true);
+    // The other object woke when it was built (it was active then); only its OnEnables run again.
+    EXPECT_EQ(g_events, (std::vector<std::string>{"opener.OnEnable", "o1.OnEnable", "o2.OnEnable", "f.Awake",
+                                                  "f.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, DestroyRunsDisableThenDestroyAtEndOfFrame) {
     GameObject* go = Instantiate("Ordered");
     Ref<GameObject> ref(go);
