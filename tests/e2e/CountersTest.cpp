@@ -13,17 +13,7 @@ struct Counters : ::testing::Test {
     e2e::GameRun run;
 
     nlohmann::json Play(const std::vector<std::string>& prefs) {
-        std::vector<std::string> args{"--headless",
-                                      "--seed",
-                                      "3",
-                                      "--now",
-                                      "2026-03-01T09:30:00",
-                                      "--data-dir",
-                                      dir.path() + "/data",
-                                      "--script",
-                                      "tests/e2e/scripts/counters.play",
-                                      "--dump-state",
-                                      dump};
+        std::vector<std::string> args = e2e::ScriptArgs(dir.path(), "tests/e2e/scripts/counters.play", dump);
         for (const std::string& p : prefs)
             args.insert(args.end(), {"--pref", p});
         run = e2e::RunGame(args);

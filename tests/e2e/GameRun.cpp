@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -85,6 +86,18 @@ std::string Listing(const std::string& dir) {
     for (const std::string& l : lines)
         out += l + "\n";
     return out.empty() ? "(empty)\n" : out;
+}
+
+std::vector<std::string> ScriptArgs(const std::string& dir, const std::string& script, const std::string& dump) {
+    return {"--headless", "--seed",   "3",    "--now",         "2026-03-01T09:30:00", "--data-dir",
+            dir + "/data", "--script", script, "--dump-state", dump};
+}
+
+std::string CopyScriptDumpingInto(const std::string& script, const std::string& dir) {
+    const std::string copy = dir + "/" + std::filesystem::path(script).filename().string();
+    WriteFile(copy, std::regex_replace(ReadFile(script), std::regex("^dump ", std::regex_constants::multiline),
+                                       "dump " + dir + "/"));
+    return copy;
 }
 
 } // namespace e2e

@@ -20,6 +20,10 @@ GameRun RunGame(const std::vector<std::string>& args,
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 nlohmann::json ReadJson(const std::string& path);
+// A headless scripted run with the seed and clock the end-to-end tests share, its saves in `dir`/data.
+std::vector<std::string> ScriptArgs(const std::string& dir, const std::string& script, const std::string& dump);
+// Copies a script into `dir` with its `dump` actions writing there; returns the copy's path.
+std::string CopyScriptDumpingInto(const std::string& script, const std::string& dir);
 // Every file below `dir` with its bytes, as "relative path: size" lines, sorted; "" when it does not exist.
 std::string Listing(const std::string& dir);
 

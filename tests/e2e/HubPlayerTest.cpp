@@ -6,20 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 
 namespace {
 
 TEST(HubPlayer, TheSpaceKeyJumpsOnceToTheHubsJumpHeight) {
     engine::testing::TempDir dir;
     // The script's dumps are relative paths; this copy writes them here.
-    const std::string script =
-        std::regex_replace(e2e::ReadFile("tests/e2e/scripts/hub_player.play"),
-                           std::regex("^dump ", std::regex_constants::multiline), "dump " + dir.path() + "/");
-    e2e::WriteFile(dir.path() + "/hub_player.play", script);
-    const e2e::GameRun run = e2e::RunGame(
-        {"--headless", "--seed", "3", "--now", "2026-03-01T09:30:00", "--data-dir", dir.path() + "/data",
-         "--script", dir.path() + "/hub_player.play", "--dump-state", dir.path() + "/dump.json"});
+    const std::string script = e2e::CopyScriptDumpingInto("tests/e2e/scripts/hub_player.play", dir.path());
+    const e2e::GameRun run = e2e::RunGame(e2e::ScriptArgs(dir.path(), script, dir.path() + "/dump.json"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const nlohmann::json start = e2e::ReadJson(dir.path() + "/jump_start.json")["game"]["player"];

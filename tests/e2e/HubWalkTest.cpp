@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 
 namespace {
 
@@ -19,13 +18,8 @@ protected:
     static void SetUpTestSuite() {
         dir = new engine::testing::TempDir;
         // The script's dumps are relative paths; this copy writes them here.
-        const std::string script = std::regex_replace(e2e::ReadFile("tests/e2e/scripts/hub_walk.play"),
-                                                      std::regex("^dump ", std::regex_constants::multiline),
-                                                      "dump " + dir->path() + "/");
-        e2e::WriteFile(dir->path() + "/hub_walk.play", script);
-        run = new e2e::GameRun(e2e::RunGame(
-            {"--headless", "--seed", "3", "--now", "2026-03-01T09:30:00", "--data-dir", dir->path() + "/data",
-             "--script", dir->path() + "/hub_walk.play", "--dump-state", dir->path() + "/dump.json"}));
+        const std::string script = e2e::CopyScriptDumpingInto("tests/e2e/scripts/hub_walk.play", dir->path());
+        run = new e2e::GameRun(e2e::RunGame(e2e::ScriptArgs(dir->path(), script, dir->path() + "/dump.json")));
     }
     static void TearDownTestSuite() {
         delete run;

@@ -19,18 +19,8 @@ struct MainRoad : ::testing::Test {
 
     // Plays a script on a fresh data directory and reads the final dump.
     nlohmann::json PlayFile(const std::string& script, const std::vector<std::string>& more = {}) {
-        std::vector<std::string> args{"--headless",
-                                      "--seed",
-                                      "3",
-                                      "--now",
-                                      "2026-03-01T09:30:00",
-                                      "--data-dir",
-                                      dir.path() + "/data",
-                                      "--script",
-                                      script,
-                                      "--dump-state",
-                                      dump,
-                                      "--list-ui"};
+        std::vector<std::string> args = e2e::ScriptArgs(dir.path(), script, dump);
+        args.push_back("--list-ui");
         args.insert(args.end(), more.begin(), more.end());
         const e2e::GameRun r = e2e::RunGame(args);
         run = r;
