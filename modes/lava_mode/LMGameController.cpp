@@ -5,6 +5,7 @@
 #include "modes/lava_mode/ui/LMInGamePanel.h"
 
 #include "shell/Camera/FollowPlayer.h"
+#include "shell/content/HomeLayout.h"
 #include "shell/manager/AudioManager.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
@@ -32,6 +33,19 @@ const engine::GameObject* ObjectOf(const engine::Object& o) {
     if (const auto* go = dynamic_cast<const engine::GameObject*>(&o)) return go;
     if (const auto* c = dynamic_cast<const engine::Component*>(&o)) return c->gameObject();
     return nullptr;
+}
+
+// Moves the player with its body made kinematic meanwhile, so that the body arrives at rest.
+void Teleport(shell::Fennick_reskin::Player& player, const engine::Vector3& at,
+              const engine::Quaternion* rotation) {
+    engine::Rigidbody* body = player.rb.get();
+    if (body) body->SetIsKinematic(true);
+    if (rotation) player.transform()->SetRotation(*rotation);
+    player.transform()->SetPosition(at);
+    if (body) {
+        body->SetIsKinematic(false);
+        body->SetVelocity(engine::Vec3::zero);
+    }
 }
 
 } // namespace
@@ -85,15 +99,9 @@ void LMGameController::SetInfoPlayer() {
     }
     if (const auto manager = shell::GameManager::Instance())
         manager->GameConfig.playerConfigCollection.SetPlayerConfig(GameType::LavaMode, _player.get());
-    engine::Rigidbody* body = _player->rb.get();
-    if (body) body->SetIsKinematic(true);
     if (_startPlayerPoint) {
-        _player->transform()->SetRotation(_startPlayerPoint->rotation());
-        _player->transform()->SetPosition(_startPlayerPoint->position());
-    }
-    if (body) {
-        body->SetIsKinematic(false);
-        body->SetVelocity(engine::Vec3::zero);
+        const engine::Quaternion rotation = _startPlayerPoint->rotation();
+        Teleport(*_player, _startPlayerPoint->position(), &rotation);
     }
     _player->SetInfo();
     _player->ShowNamePlayer();
@@ -195,7 +203,10 @@ void LMGameController::ReloadCurrentScene() {
 
 void LMGameController::OnDestroy() {
     KillRoundTweens();
-    if (_player && _player->playerHealth) _player->playerHealth->StopAllRoutinesInlava();
+    if (!_player) return;
+    if (_player->playerHealth) _player->playerHealth->StopAllRoutinesInlava();
+    // The maps stand apart from the hub, which stays loaded: without its map the player would fall.
+    Teleport(*_player, shell::home_layout::kPlayerAt, nullptr);
 }
 
 } // namespace lava_mode::LavaMode

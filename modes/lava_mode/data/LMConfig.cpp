@@ -43,14 +43,16 @@ LMConfig LMConfig::FromJson(const nlohmann::ordered_json& section) {
 
 const LMConfig& LMConfig::Current() {
     // Read again only when the section changes, so that a broken section is reported once.
-    static nlohmann::ordered_json read(nlohmann::ordered_json::value_t::discarded);
+    static bool haveRead = false;
+    static nlohmann::ordered_json read;
     static LMConfig config;
     const auto manager = shell::GameManager::Instance();
     const nlohmann::ordered_json& section =
         manager ? manager->GameConfig.LMConfig : nlohmann::ordered_json::object();
-    if (section != read) {
+    if (!haveRead || section != read) {
         config = FromJson(section);
         read = section;
+        haveRead = true;
     }
     return config;
 }

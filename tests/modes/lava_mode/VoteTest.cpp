@@ -1,6 +1,7 @@
 // The map vote and the HUD's countdown.
 #include "LavaFixture.h"
 
+#include "modes/lava_mode/data/LMConfig.h"
 #include "modes/lava_mode/ui/MapSelector.h"
 
 #include "engine/core/Random.h"
@@ -65,6 +66,10 @@ TEST_F(MapVote, DealsThreeFreshMapsWhoseVotesAddUpToTheVoters) {
             }
         }
         EXPECT_EQ(VoteSum(), 10);
+        for (MapSelector* card : Cards())
+            EXPECT_EQ(
+                card->_name->text(),
+                LMConfig::Current().ListMap()[static_cast<std::size_t>(card->IndexRandomMap() - 1)].Name);
         last = shown;
         if (seed == 1) {
             // The first vote since the start: from here on each deal avoids the one before.
