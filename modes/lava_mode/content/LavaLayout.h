@@ -24,9 +24,9 @@ inline constexpr float kBotLabelScale = 0.01f; // m per reference pixel
 
 // HUD, in reference pixels of the 1080 x 1920 screen.
 inline constexpr engine::Vector2 kCountDownSize{1000, 120};
-inline constexpr float kCountDownFromTop = 260;
-inline constexpr int kCountDownFont = 54;
-inline constexpr engine::Vector2 kRoundButton{170, 170};
+inline constexpr float kCountDownFromTop = 420; // below the counters and the top buttons
+inline constexpr int kCountDownFont = 44;
+inline constexpr engine::Vector2 kRoundButton{160, 160};
 inline constexpr engine::Vector2 kJumpButton{240, 240};
 inline constexpr float kMargin = 40;
 

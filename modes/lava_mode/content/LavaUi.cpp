@@ -27,6 +27,7 @@ using shell::Fennick_reskin::BoosterType;
 using shell::Fennick_reskin::BtnBooster;
 namespace L = layout;
 
+constexpr Vector2 kBottomLeft{0, 0};
 constexpr Vector2 kBottomRight{1, 0};
 constexpr Vector2 kTopRight{1, 1};
 
@@ -44,7 +45,7 @@ engine::Button* Pinned(const char* name, engine::Transform* parent, const char* 
 BtnBooster* Booster(const char* name, engine::Transform* parent, const char* label, BoosterType type,
                     float y) {
     engine::Button* b = engine::UIFactory::CreateButton(name, parent, label);
-    Place(b, kBottomRight, {-L::kMargin, y}, L::kRoundButton);
+    Place(b, kBottomLeft, {L::kMargin, y}, L::kRoundButton); // a column above the stick
     engine::Image* icon = Decor("rewardIcon", b->transform(), "Knob", engine::Color::FromHex(0xFFC53DFF));
     Place(icon, {1, 1}, {0, 0}, {50, 50});
     engine::GameObject* ring = engine::UIFactory::CreateObject("timeCountDown", b->transform());
@@ -84,19 +85,19 @@ void BuildLmInGamePanel(shell::UIManager& ui, engine::Transform* canvas) {
 
     Pinned("Jump", t, "Jump", kBottomRight, {-L::kMargin, L::kMargin + 60}, L::kJumpButton, hud,
            [hud] { hud->Jump(); });
-    Pinned("OnSetting", t, "Settings", kTopRight, {-L::kMargin, -250}, L::kRoundButton, hud,
+    Pinned("OnSetting", t, "Menu", kTopRight, {-L::kMargin, -170}, L::kRoundButton, hud,
            [hud] { hud->OnSetting(); });
-    Pinned("ShowLeaderBoard", t, "Ranks", kTopRight, {-L::kMargin - 200, -250}, L::kRoundButton, hud,
+    Pinned("ShowLeaderBoard", t, "Ranks", kTopRight, {-L::kMargin - 190, -170}, L::kRoundButton, hud,
            [hud] { hud->ShowLeaderBoard(); });
 
-    hud->_btnBoosterJetPack = Booster("_btnBoosterJetPack", t, "Jetpack", BoosterType::jetpack, 900);
-    hud->_btnBoosterSpeedUp = Booster("_btnBoosterSpeedUp", t, "Speed", BoosterType::speedUp, 1100);
-    hud->_btnBoosterShield = Booster("_btnBoosterShield", t, "Shield", BoosterType::shield, 1300);
+    hud->_btnBoosterJetPack = Booster("_btnBoosterJetPack", t, "Jetpack", BoosterType::jetpack, 920);
+    hud->_btnBoosterSpeedUp = Booster("_btnBoosterSpeedUp", t, "Speed", BoosterType::speedUp, 1090);
+    hud->_btnBoosterShield = Booster("_btnBoosterShield", t, "Shield", BoosterType::shield, 1260);
     for (const auto& b : {hud->_btnBoosterJetPack, hud->_btnBoosterSpeedUp, hud->_btnBoosterShield})
         ui.listBtnBooster.emplace_back(b);
-    hud->_btnJetpackUp = HoldButton<shell::BtnJetpackUp>("_btnJetpackUp", t, "Up", {-L::kMargin - 280, 560});
+    hud->_btnJetpackUp = HoldButton<shell::BtnJetpackUp>("_btnJetpackUp", t, "Up", {-L::kMargin, 600});
     hud->_btnJetpackDown =
-        HoldButton<shell::BtnJetpackDown>("_btnJetpackDown", t, "Down", {-L::kMargin - 280, 360});
+        HoldButton<shell::BtnJetpackDown>("_btnJetpackDown", t, "Down", {-L::kMargin, 410});
     hud->BindAnimationEvents();
     ui.LmInGamePanel = hud;
 }

@@ -47,8 +47,16 @@ const LMConfig& LMConfig::Current() {
     static nlohmann::ordered_json read;
     static LMConfig config;
     const auto manager = shell::GameManager::Instance();
-    const nlohmann::ordered_json& section =
-        manager ? manager->GameConfig.LMConfig : nlohmann::ordered_json::object();
+    if (!manager) {
+        static const LMConfig defaults = [] {
+            LMConfig d;
+            for (int i = 1; i <= kMapCount; ++i)
+                d._listMap.push_back({"", "Map " + std::to_string(i)});
+            return d;
+        }();
+        return defaults;
+    }
+    const nlohmann::ordered_json& section = manager->GameConfig.LMConfig;
     if (!haveRead || section != read) {
         config = FromJson(section);
         read = section;
