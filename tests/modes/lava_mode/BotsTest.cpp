@@ -5,6 +5,7 @@
 #include "modes/lava_mode/bots/states/IdleState.h"
 #include "modes/lava_mode/bots/states/JumpState.h"
 #include "modes/lava_mode/bots/states/RunState.h"
+#include "modes/lava_mode/bots/states/ClimbState.h"
 #include "modes/lava_mode/bots/states/VictoryState.h"
 
 #include "engine/core/Random.h"
@@ -150,6 +151,69 @@ TEST_F(Bots, AtTheRoundsEndTheBotsWithHealthCelebrate) {
         }
     EXPECT_NE(dead->Machine().CurrentState(), static_cast<IState*>(dead->Machine().VictoryState()));
 }
+
+} // namespace
+} // namespace lavatest
+
+namespace lavatest {
+namespace {
+
+struct RunCase {
+    const char* name;
+    int hp;
+    bool climb;     // touching a ladder
+    bool jumpDue;   // the hop timer has run out
+    float nextRise; // metres between the bot and the waypoint after the current one; < 0: none
+    const char* state;
+    int waypoint; // the current waypoint after the step
+};
+
+class RunStep : public Bots, public ::testing::WithParamInterface<RunCase> {};
+
+// The first rule that applies; the bot stands on its current waypoint.
+TEST_P(RunStep, TheFirstRuleThatAppliesWins) {
+    const RunCase c = GetParam();
+    OpenMap(1);
+    TheLava()->_isRise = false;
+    ASSERT_TRUE(StepToStart());
+    h.StepSeconds(1);
+    LMEnemy* bot = nullptr;
+    for (LMEnemy* e : LiveBots())
+        if (!bot && e->Agent()->enabled() && e->Agent()->isOnNavMesh()) bot = e;
+    ASSERT_TRUE(bot);
+    const engine::Vector3 here = bot->Agent()->nextPosition();
+    std::vector<engine::Ref<engine::Transform>> path{engine::GameObject::Create("here")->transform()};
+    path[0]->SetPosition(here);
+    if (c.nextRise >= 0) {
+        path.emplace_back(engine::GameObject::Create("next")->transform());
+        path[1]->SetPosition(here + engine::Vector3(3, c.nextRise, 0));
+    }
+    bot->SetPath(path);
+    bot->Machine().ChangeState(bot->Machine().RunState());
+    RunState* run = bot->Machine().RunState();
+    run->SetClimb(c.climb);
+    run->SetJumpDue(c.jumpDue);
+    bot->Info().HP = c.hp;
+    run->Update();
+    const IState* s = bot->Machine().CurrentState();
+    const std::string state = s == bot->Machine().RunState()     ? "Run"
+                              : s == bot->Machine().ClimbState() ? "Climb"
+                              : s == bot->Machine().JumpState()  ? "Jump"
+                              : s == bot->Machine().IdleState()  ? "Idle"
+                                                                 : "other";
+    EXPECT_EQ(state, c.state);
+    EXPECT_EQ(bot->CurrentWaypoint(), c.waypoint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunStep,
+    ::testing::Values(RunCase{"NoHealthDoesNothing", -10, true, true, 0, "Run", 0},
+                      RunCase{"AtALadderClimbs", 50, true, true, 0, "Climb", 1},
+                      RunCase{"ADueHopToALevelWaypointJumpsAndCountsItReached", 50, false, true, 0, "Jump",
+                              1},
+                      RunCase{"ADueHopBelowAHighWaypointWaitsAndArrives", 50, false, true, 2, "Run", 1},
+                      RunCase{"ArrivingAtTheLastWaypointStands", 50, false, false, -1, "Idle", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace lavatest
