@@ -75,9 +75,10 @@ protected:
     }
 };
 
-class LavaLose : public LavaPlay {
+// One run of a script for the whole suite.
+template <const char* kScript> class Played : public LavaPlay {
 protected:
-    static void SetUpTestSuite() { Play("lava_lose.play", run, dir); }
+    static void SetUpTestSuite() { Play(kScript, run, dir); }
     static void TearDownTestSuite() {
         delete run;
         delete dir;
@@ -85,6 +86,11 @@ protected:
     static inline engine::testing::TempDir* dir = nullptr;
     static inline e2e::GameRun* run = nullptr;
 };
+
+constexpr char kLoseScript[] = "lava_lose.play";
+constexpr char kWinScript[] = "lava_win.play";
+using LavaLose = Played<kLoseScript>;
+using LavaWin = Played<kWinScript>;
 
 TEST_F(LavaLose, TheCardsVoteLoadsTheWinningMapAndItsRoundCountsDown) {
     ASSERT_EQ(run->exitCode, 0) << run->err;
@@ -119,17 +125,6 @@ TEST_F(LavaLose, StandingStillBurnsAndRetryPlaysTheSameMapAgain) {
     EXPECT_FALSE(retry["game"]["player"]["isDie"].get<bool>());
     EXPECT_EQ(Text(retry, "UI/Canvas/LmInGamePanel/_txtCountDown"), "Game will start in 2 seconds");
 }
-
-class LavaWin : public LavaPlay {
-protected:
-    static void SetUpTestSuite() { Play("lava_win.play", run, dir); }
-    static void TearDownTestSuite() {
-        delete run;
-        delete dir;
-    }
-    static inline engine::testing::TempDir* dir = nullptr;
-    static inline e2e::GameRun* run = nullptr;
-};
 
 TEST_F(LavaWin, TheStickWalksUpTheStairAndTheWinPaysAHundredAfterTheRatingPrompt) {
     ASSERT_EQ(run->exitCode, 0) << run->err;
