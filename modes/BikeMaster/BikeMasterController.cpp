@@ -2,6 +2,7 @@
 
 #include "modes/BikeMaster/bike/PlayerBike.h"
 #include "modes/BikeMaster/checkpoints/CheckPointControllerBike.h"
+#include "modes/BikeMaster/ui/BikeMasterPanel.h"
 
 #include "shell/Camera/FollowPlayer.h"
 #include "shell/datas/BuildConstants.h"
@@ -75,8 +76,7 @@ engine::IEnumerator BikeMasterController::SpawnPlayer() {
     if (checkPointControllerBike) checkPointControllerBike->SetPositionPlayer();
     if (playerBike_) playerBike_->SetInfo();
     co_await engine::WaitForSeconds(kControlsDelay);
-    if (const auto ui = shell::UIManager::Instance(); ui && ui->floatingJoystick)
-        ui->floatingJoystick->gameObject()->SetActive(true);
+    ShowControls(true);
     const auto gm = shell::GameManager::Instance();
     if (gm && gm->PlayerProfile) {
         if (const auto controller = shell::GameController::Instance(); controller && controller->player)
@@ -93,12 +93,17 @@ engine::IEnumerator BikeMasterController::SpawnPlayer() {
     }
 }
 
+void BikeMasterController::ShowControls(bool show) {
+    if (const auto ui = shell::UIManager::Instance(); ui && ui->floatingJoystick)
+        ui->floatingJoystick->gameObject()->SetActive(show);
+    if (BikeMasterPanel* hud = BikeMasterPanel::Current(); hud && hud->JumpBtn) hud->JumpBtn->SetActive(show);
+}
+
 void BikeMasterController::DestroyPlayer() {
     if (bike_) Destroy(bike_.get());
     bike_ = nullptr;
     playerBike_ = nullptr;
-    if (const auto ui = shell::UIManager::Instance(); ui && ui->floatingJoystick)
-        ui->floatingJoystick->gameObject()->SetActive(false);
+    ShowControls(false);
     engine::Debug::Log("Player destroyed, spawning new player...");
     StartSpawn();
 }

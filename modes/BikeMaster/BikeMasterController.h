@@ -53,6 +53,8 @@ protected:
 private:
     engine::IEnumerator SpawnPlayer();
     void StartSpawn();
+    // The on-screen stick and the HUD's jump, away while a bike is being made.
+    void ShowControls(bool show);
 
     engine::Ref<engine::GameObject> bike_;
     engine::Ref<PlayerBike> playerBike_;

@@ -3,6 +3,7 @@
 #include "modes/BikeMaster/BikeMasterController.h"
 #include "modes/BikeMaster/bike/PlayerBike.h"
 #include "modes/BikeMaster/checkpoints/CheckPointBike.h"
+#include "modes/BikeMaster/ui/BikeMasterPanel.h"
 
 #include "shell/manager/GameManager.h"
 
@@ -93,8 +94,10 @@ void CheckPointControllerBike::Validate() {
         }
 }
 
-// The HUD's bar comes with the bike HUD; until then the stage is only kept.
-void CheckPointControllerBike::UpdateProgressStage() {}
+void CheckPointControllerBike::UpdateProgressStage() {
+    if (BikeMasterPanel* hud = BikeMasterPanel::Current())
+        hud->SmoothSetProgress(static_cast<float>(CurrentStageIndex), static_cast<float>(Count() - 1));
+}
 
 void CheckPointControllerBike::ResetAllCheckpoints() {
     for (const engine::Ref<CheckPointBike>& c : listCheckPoint)

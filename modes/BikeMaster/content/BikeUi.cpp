@@ -1,0 +1,68 @@
+// The bike HUD in the persistent interface.
+#include "modes/BikeMaster/ui/BikeMasterPanel.h"
+
+#include "shell/content/UiBuild.h"
+#include "shell/manager/HubUi.h"
+#include "shell/manager/UIManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+
+namespace BikeMaster {
+namespace {
+
+using namespace shell::uibuild;
+using engine::Vector2;
+
+constexpr Vector2 kBar{700, 40};
+constexpr float kBarFromTop = 260;
+constexpr Vector2 kButton{160, 160};
+constexpr Vector2 kJump{240, 240};
+constexpr float kMargin = 40;
+
+template <class Fn>
+engine::Button* Pinned(const char* name, engine::Transform* parent, const char* label, Vector2 anchor,
+                       Vector2 offset, Vector2 size, engine::Object* owner, Fn onClick) {
+    engine::Button* b = engine::UIFactory::CreateButton(name, parent, label);
+    Place(b, anchor, offset, size);
+    b->onClick.AddListener(owner, std::move(onClick));
+    return b;
+}
+
+void BuildBikeMasterPanel(shell::UIManager& ui, engine::Transform* canvas) {
+    engine::GameObject* go = shell::HubUi::MakePanel(
+        "bikeMasterPanel", canvas, shell::HubUi::PanelStyle{shell::UiOrder::kModeHud, true});
+    auto* hud = go->AddComponent<BikeMasterPanel>();
+    engine::Transform* t = go->transform();
+    engine::Image* back = Decor("ProgressBack", t, "UISprite", engine::Color::FromHex(0x1A2444CC));
+    Place(back, {0.5f, 1}, {0, -kBarFromTop}, kBar);
+    engine::Image* fill =
+        Decor("FillProgress", back->transform(), "UISprite", engine::Color::FromHex(0x43A047FF));
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0);
+    Stretch(fill);
+    hud->FillProgress = fill;
+    hud->txtProgress = Label("txtProgress", t, " 0/50(0%)", 40, {0, 0}, {700, 60});
+    Place(hud->txtProgress.get(), {0.5f, 1}, {0, -kBarFromTop - 60}, {700, 60});
+
+    hud->JumpBtn = Pinned("JumpBtn", t, "Jump", {1, 0}, {-kMargin, kMargin + 60}, kJump, hud, [hud] {
+                       hud->Jump();
+                   })->gameObject();
+    Pinned("NextCheckpoint", t, "Skip", {1, 0}, {-kMargin, 420}, kButton, hud,
+           [hud] { hud->NextCheckpoint(); });
+    Pinned("OpenSetting", t, "Menu", {1, 1}, {-kMargin, -170}, kButton, hud, [hud] { hud->OpenSetting(); });
+    Pinned("OpenShop", t, "Shop", {1, 1}, {-kMargin - 190, -170}, kButton, hud, [hud] { hud->OpenShop(); });
+    Pinned("ShowLeaderBoard", t, "Ranks", {1, 1}, {-kMargin - 380, -170}, kButton, hud,
+           [hud] { hud->ShowLeaderBoard(); });
+    hud->BindAnimationEvents();
+    ui.bikeMasterPanel = hud;
+}
+
+[[maybe_unused]] const bool registered = shell::HubUi::Register("bikeMasterPanel", BuildBikeMasterPanel);
+
+} // namespace
+} // namespace BikeMaster
