@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// The chase maps and the chase player, in metres. A map stands far from the hub (which stays loaded
-// beside it) at its origin; every point below is relative to that origin, on the floor (y 0).
+// The chase maps and the chase player, in metres. The maps (one is loaded at a time) stand at one origin
+// far from the hub, which stays loaded beside them; every map point below is relative to that origin, on
+// the floor (y 0).
 namespace chase::layout {
 
 using engine::Vector3;
@@ -17,7 +18,10 @@ inline constexpr float kPlayerHeight = 1.8f;
 inline constexpr float kEyeHeight = 1.6f;
 inline constexpr float kCameraFov = 70; // degrees
 inline constexpr float kMouseLookScale = 0.15f;
-inline constexpr Vector3 kPlayerParking{0, -50, 0}; // where the inactive player waits in the hub
+inline constexpr Vector3 kMapOrigin{300, 0, 0};
+// Where the inactive player waits: a spot on the floor of every map near its start, so that the monsters
+// that pick their first target before the player is placed already head for the start.
+inline constexpr Vector3 kPlayerParking{kMapOrigin.x - 16, 0, kMapOrigin.z - 12};
 
 // --- pooled entities
 inline constexpr float kMonsterRadius = 0.5f;
@@ -77,17 +81,18 @@ inline const Vector3 kLeft{-1, 0, 0};
 
 // "TTH_Map1": a warehouse of shelves.
 inline MapLayout Warehouse() {
-    MapLayout m{"TTH_Map1", "Warehouse", {300, 0, 0}, 40, 40, 30, {-14, 0, -14}, {}, {}, {}, {}, {}, {}, {}};
+    MapLayout m{"TTH_Map1", "Warehouse", kMapOrigin, 40, 40, 30, {-14, 0, -14}, {}, {}, {}, {}, {}, {}, {}};
     for (float z : {-8.f, 0.f, 8.f})
         for (float x : {-4.f, 8.f})
             m.obstacles.push_back({{x, 0, z}, {8, 2.5f, 1}});
     m.monsterPoints = {{15, 0, 15}, {15, 0, 5}, {5, 0, 15}, {16, 0, -4}, {-4, 0, 16}};
     m.botPoints = {{-6, 0, -14}, {2, 0, -10},  {10, 0, -4}, {-10, 0, 4}, {2, 0, 12},
                    {14, 0, -14}, {-16, 0, 12}, {10, 0, 4},  {-2, 0, 4},  {2, 0, -4}};
-    m.routes = {{{-16, 0, -6}, {-16, 0, 14}, {-10, 0, 16}},
+    // The routes keep clear of the start's corner, so a hunting monster's last metres there are its own.
+    m.routes = {{{-16, 0, 2}, {-16, 0, 14}, {-10, 0, 16}},
                 {{2, 0, -16}, {2, 0, 16}, {14, 0, 16}, {14, 0, -16}},
                 {{-10, 0, -4}, {14, 0, -4}, {14, 0, 4}, {-10, 0, 4}},
-                {{16, 0, -10}, {-2, 0, -12}, {-12, 0, -10}, {-16, 0, 0}, {-2, 0, 4}, {16, 0, 12}},
+                {{16, 0, -10}, {4, 0, -12}, {-2, 0, 4}, {-12, 0, 4}, {-2, 0, 12}, {16, 0, 12}},
                 {{-6, 0, 12}, {8, 0, 12}, {8, 0, 4}, {-6, 0, 4}, {-6, 0, -4}}};
     m.boosterPoints = {{-14, 0, -11}, {-16, 0, 5}, {-10, 0, 14}, {2, 0, -14}, {14, 0, -12},
                        {2, 0, 4},     {16, 0, 0},  {-2, 0, 12},  {10, 0, 14}, {-12, 0, -2}};
@@ -99,24 +104,27 @@ inline MapLayout Warehouse() {
 
 // "TTH_Map2": a school corridor with classrooms on both sides.
 inline MapLayout School() {
-    MapLayout m{"TTH_Map2", "School", {-300, 0, 0}, 48, 32, 25, {-20, 0, -12}, {}, {}, {}, {}, {}, {}, {}};
-    m.obstacles = {{{-8, 0, -10}, {0.4f, kWallHeight, 12}},
-                   {{-8, 0, 6}, {0.4f, kWallHeight, 8}},
+    MapLayout m{"TTH_Map2", "School", kMapOrigin, 48, 32, 25, {-20, 0, -12}, {}, {}, {}, {}, {}, {}, {}};
+    // Classrooms west and east of the corridor; the west one, where the round starts, has its door facing
+    // the start and no bot route inside.
+    m.obstacles = {{{-8, 0, -14.5f}, {0.4f, kWallHeight, 3}},
+                   {{-8, 0, 1.5f}, {0.4f, kWallHeight, 17}},
                    {{8, 0, -3}, {0.4f, kWallHeight, 14}},
                    {{8, 0, 13}, {0.4f, kWallHeight, 6}}};
     for (float x : {-14.f, 0.f, 14.f})
         for (float z : {-4.f, 4.f})
             m.obstacles.push_back({{x, 0, z}, {3, 0.8f, 1}}); // desks
     m.monsterPoints = {{12, 0, 12}, {20, 0, 0}, {20, 0, 12}, {12, 0, -12}, {20, 0, -12}};
-    m.botPoints = {{-14, 0, 10}, {-2, 0, -12}, {4, 0, 0},   {-4, 0, 10}, {14, 0, 8},
-                   {-16, 0, 0},  {2, 0, 12},   {16, 0, -8}, {-2, 0, 2},  {-12, 0, -6}};
-    m.routes = {{{-20, 0, 0}, {-20, 0, 12}, {-12, 0, 12}},
-                {{-4, 0, -12}, {-4, 0, 12}, {4, 0, 12}, {4, 0, -12}},
-                {{-16, 0, 8}, {-2, 0, 8}, {4, 0, 7}, {14, 0, 8}, {20, 0, 6}},
-                {{12, 0, -14}, {12, 0, 0}, {20, 0, -6}},
-                {{-12, 0, 0}, {-2, 0, 0}, {-2, 0, -8}, {-12, 0, -8}, {-18, 0, -4}, {-12, 0, 0}}};
+    // The bots keep to the north half: the corridor from the monsters' points to the start stays clear.
+    m.botPoints = {{-2, 0, 10}, {-2, 0, 4}, {4, 0, 2},  {-4, 0, 6}, {14, 0, 8},
+                   {2, 0, 6},   {2, 0, 12}, {16, 0, 4}, {-2, 0, 2}, {4, 0, 14}};
+    m.routes = {{{12, 0, 4}, {20, 0, 12}, {14, 0, 14}},
+                {{-4, 0, 2}, {-4, 0, 12}, {4, 0, 12}, {4, 0, 2}},
+                {{-4, 0, 8}, {4, 0, 7}, {14, 0, 8}, {20, 0, 6}},
+                {{12, 0, 6}, {20, 0, 2}, {16, 0, 14}},
+                {{-2, 0, 2}, {-2, 0, 10}, {4, 0, 10}, {4, 0, 2}}};
     m.boosterPoints = {{-20, 0, -9}, {-14, 0, 12}, {-2, 0, -6}, {2, 0, 10}, {14, 0, -12},
-                       {20, 0, 10},  {-16, 0, 2},  {4, 0, -8},  {16, 0, 2}, {-4, 0, 14}};
+                       {20, 0, 10},  {-16, 0, 2},  {4, 0, -4},  {16, 0, 2}, {-4, 0, 14}};
     m.hidePlaces = {{{-20, 0, -15.5f}, kAhead}, {{-23, 0, 8}, kRight}, {{-10, 0, 15}, kBack},
                     {{2, 0, -15}, kAhead},      {{6, 0, 15}, kBack},   {{23, 0, -8}, kLeft},
                     {{23, 0, 6}, kLeft},        {{14, 0, 15}, kBack}};

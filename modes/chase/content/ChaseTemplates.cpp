@@ -62,7 +62,7 @@ std::shared_ptr<engine::AnimatorController> MonsterAnimator() {
 std::shared_ptr<engine::AnimatorController> BotAnimator() {
     static const std::shared_ptr<engine::AnimatorController> controller = [] {
         auto c = std::make_shared<engine::AnimatorController>("TTBot");
-        c->AddTrigger("Idle").AddTrigger("Dead").AddTrigger("Stun").AddTrigger("isJump");
+        c->AddTrigger("Idle").AddTrigger("Dead").AddTrigger("Stun");
         c->AddBool("isMove").AddBool("isJump").AddBool("isHiding");
         engine::AnimatorControllerLayer& base = c->AddLayer("Base Layer", 1);
         engine::AnimatorState& idle = base.AddState("Idle", 1, true);

@@ -37,6 +37,7 @@ protected:
 // the player.
 TEST_F(Monsters, FindClosestTargetTakesTheNearestVisibleAndFallsBackToThePlayer) {
     MonsterController* m = Map()->activeMonsters[0].get();
+    m->transform()->SetPosition(Map()->playerStartPos->position() + engine::Vector3(20, 0, 20)); // ties exact
     engine::Transform* a = Target("A", {3, 0, 0}, m);
     engine::Transform* b = Target("B", {0, 0, 3}, m);
     engine::Transform* c = Target("C", {1, 0, 0}, m);
@@ -172,8 +173,12 @@ TEST_F(Bots, ABotTouchedTwiceWhileDyingGoesBackToThePoolOnce) {
     h.StepSeconds(2.5);
     EXPECT_FALSE(bot->gameObject()->activeSelf());
     EXPECT_FALSE(h.Logged("already cached in a pool", engine::LogLevel::Warning));
-    EXPECT_EQ(Map()->deadAIs.size(), 1u);
-    EXPECT_EQ(Map()->activeAIs.size(), 9u);
+    int deaths = 0;
+    for (const auto& [dead, time] : Map()->deadAIs)
+        deaths += dead.get() == bot;
+    EXPECT_EQ(deaths, 1);
+    for (const auto& alive : Map()->activeAIs)
+        EXPECT_NE(alive.get(), bot);
 }
 
 } // namespace
