@@ -7,37 +7,6 @@
 
 namespace chase {
 
-void CartonBox::Interact(engine::GameObject* interactingObject, Talvenor::FirstPersonController* controller,
-                         bool isMorphAction) {
-    if (!interactingObject) {
-        engine::Debug::LogWarning("CartonBox: Interacting object is null");
-        return;
-    }
-    if (isMorphAction && isPlayerInside) {
-        engine::Debug::LogWarning("CartonBox: Cannot hide, already occupied");
-        return;
-    }
-    currentInteractor = interactingObject;
-    playerController = controller;
-    if (isMorphAction) {
-        if (!isMorphing) Morph();
-    } else if (isPlayerInside || isMorphing) {
-        ExitMorph();
-    }
-}
-
-bool CartonBox::IsTransformHidden(const engine::Transform* target) const {
-    return IsCurrentInteractorHidden() && target && currentInteractor->transform() == target;
-}
-
-void CartonBox::animOpen() {
-    if (animator) animator->SetTrigger("Open");
-}
-
-void CartonBox::animClose() {
-    if (animator) animator->SetTrigger("Close");
-}
-
 void CartonBox::Morph() {
     gameObject()->SetActive(true);
     engine::Transform* who = currentInteractor->transform();

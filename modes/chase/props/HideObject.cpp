@@ -17,37 +17,6 @@ void SetHidden(engine::Transform* target, bool isHidden) {
 }
 } // namespace
 
-void HideObject::Interact(engine::GameObject* interactingObject, Talvenor::FirstPersonController* controller,
-                          bool isMorphAction) {
-    if (!interactingObject) {
-        engine::Debug::LogWarning("HideObject " + gameObject()->name + ": Interacting object is null");
-        return;
-    }
-    if (isMorphAction && isPlayerInside) {
-        engine::Debug::LogWarning("HideObject " + gameObject()->name + ": Cannot hide, already occupied");
-        return;
-    }
-    currentInteractor = interactingObject;
-    playerController = controller;
-    if (isMorphAction) {
-        if (!isMorphing) Morph();
-    } else if (isPlayerInside || isMorphing) {
-        ExitMorph();
-    }
-}
-
-bool HideObject::IsTransformHidden(const engine::Transform* target) const {
-    return IsCurrentInteractorHidden() && target && currentInteractor->transform() == target;
-}
-
-void HideObject::animOpen() {
-    if (animator) animator->SetTrigger("Open");
-}
-
-void HideObject::animClose() {
-    if (animator) animator->SetTrigger("Close");
-}
-
 engine::Vector3 HideObject::GetExitPosition() const {
     if (exitPoint) return exitPoint->position();
     return transform()->position() + engine::Vector3(1, 0, 1);
