@@ -55,8 +55,16 @@ prison::CheckPoint& FirstToReach() {
     return *prison::RezuvPrisonController::Instance()->checkPointController->listCheckPoint[1];
 }
 
+// The store on disk, so that the reach's save pays for its flush.
+engine::testing::HarnessOptions OnDisk(const engine::testing::TempDir& dir) {
+    engine::testing::HarnessOptions o;
+    o.dataDir = dir.path();
+    return o;
+}
+
 void BM_CheckPointReachedFrame(benchmark::State& state) {
-    engine::testing::Harness h;
+    engine::testing::TempDir dir;
+    engine::testing::Harness h(OnDisk(dir));
     OpenCourse(h);
     prison::CheckPoint& point = FirstToReach();
     shell::Fennick_reskin::Player& player = *shell::GameController::Instance()->player;

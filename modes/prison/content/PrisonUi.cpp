@@ -29,6 +29,7 @@ namespace Order = shell::UiOrder;
 
 constexpr Vector2 kRoundButton{200, 200};
 constexpr Vector2 kSmallButton{170, 120};
+constexpr Vector2 kBoosterButton{170, 150};
 constexpr Vector2 kIcon{110, 110};
 constexpr Vector2 kPopupCard{900, 900};
 constexpr Vector2 kPopupButton{520, 150};
@@ -56,7 +57,7 @@ engine::GameObject* Icon(const char* name, engine::Transform* hud, Vector2 offse
 shell::Fennick_reskin::BtnBooster* BoosterButton(const char* name, engine::Transform* hud, const char* label,
                                                  shell::Fennick_reskin::BoosterType type, Vector2 offset) {
     engine::Button* b = engine::UIFactory::CreateButton(name, hud, label);
-    Place(b, {1, 0}, offset, kRoundButton);
+    Place(b, {1, 1}, offset, kBoosterButton);
     engine::GameObject* ring = engine::UIFactory::CreateObject("timeCountDown", b->transform());
     Stretch(ring->transform());
     auto* cd = ring->AddComponent<shell::TimeCD>();
@@ -118,9 +119,9 @@ Fennick_reskin::ButtonController* BuildHud(shell::UIManager& ui, engine::Transfo
     hud->btnJetPack = jet->gameObject();
 
     shell::Fennick_reskin::BtnBooster* jetpack = BoosterButton(
-        "btnBossterJetPack", t, "Jetpack", shell::Fennick_reskin::BoosterType::jetpack, {-160, 890});
+        "btnBossterJetPack", t, "Jetpack", shell::Fennick_reskin::BoosterType::jetpack, {-120, -790});
     shell::Fennick_reskin::BtnBooster* shield =
-        BoosterButton("btnShield", t, "Shield", shell::Fennick_reskin::BoosterType::shield, {-390, 890});
+        BoosterButton("btnShield", t, "Shield", shell::Fennick_reskin::BoosterType::shield, {-120, -960});
     hud->btnBoosters = {jetpack, shield};
     hud->btnBossterJetPack = jetpack->gameObject();
     ui.listBtnBooster.emplace_back(jetpack);
@@ -135,7 +136,7 @@ Fennick_reskin::ButtonController* BuildHud(shell::UIManager& ui, engine::Transfo
             hud->OnDropLadder();
         })->gameObject();
     hud->BtnOpenBoxLaundryRoom =
-        HudButton("BtnOpenBoxLaundryRoom", t, "Open", {1, 0}, {-620, 660}, kRoundButton, hud, [hud] {
+        HudButton("BtnOpenBoxLaundryRoom", t, "Open", {1, 0}, {-390, 890}, kRoundButton, hud, [hud] {
             hud->OnOpenBoxLaundryRoom();
         })->gameObject();
 
@@ -241,12 +242,12 @@ Fennick_reskin::UIHPBoss* BuildBossBars(engine::Transform* canvas) {
 // The movement hint rides on the HUD, so it shows with the course: a banner that goes at the first press.
 void BuildEventTutorial(engine::Transform* hud) {
     engine::GameObject* go = engine::UIFactory::CreateObject("EventTutorial", hud);
-    Place(go->transform(), {0.5f, 0.5f}, {0, 380}, {820, 120});
+    Place(go->transform(), {0.5f, 0.5f}, {-60, 560}, {640, 110});
     auto* tutorial = go->AddComponent<Fennick_reskin::EventTutorial>();
     engine::Image* banner = engine::UIFactory::CreateImage("tutorialMove", go->transform(), "UISprite",
                                                            engine::Color::FromHex(0x1A2444AA));
     Stretch(banner);
-    Label("text", banner->transform(), "Move with the stick", 56, {0, 0}, {820, 120});
+    Label("text", banner->transform(), "Move with the stick", 52, {0, 0}, {640, 110});
     tutorial->tutorialMove = banner->gameObject();
 }
 

@@ -32,11 +32,6 @@ constexpr int kGold = 50;
 constexpr int kCups = 5;
 constexpr const char* kInterstitial = "check_point_completed";
 
-shell::Fennick_reskin::Player* SharedPlayer() {
-    const auto controller = shell::GameController::Instance();
-    return controller ? controller->player.get() : nullptr;
-}
-
 } // namespace
 
 void CheckPoint::Start() {

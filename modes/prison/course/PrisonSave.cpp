@@ -3,6 +3,7 @@
 #include "modes/prison/course/TimeMap.h"
 #include "modes/prison/events/CheckPointCompleteEvent.h"
 
+#include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 #include "shell/manager/UIManager.h"
 #include "shell/profiles/PlayerProfile.h"
@@ -24,6 +25,11 @@ shell::RezuvPrisonProfile* PrisonProfile() {
 int SavedCheckPoint() {
     const shell::RezuvPrisonProfile* profile = PrisonProfile();
     return profile ? profile->checkPoint : 0;
+}
+
+shell::Fennick_reskin::Player* SharedPlayer() {
+    const auto controller = shell::GameController::Instance();
+    return controller ? controller->player.get() : nullptr;
 }
 
 void ResetPrisonProfile(shell::RezuvPrisonProfile& profile) {

@@ -3,6 +3,9 @@
 namespace shell {
 class PlayerProfile;
 class RezuvPrisonProfile;
+namespace Fennick_reskin {
+class Player;
+}
 } // namespace shell
 
 namespace prison {
@@ -13,6 +16,9 @@ shell::PlayerProfile* SaveRoot();
 shell::RezuvPrisonProfile* PrisonProfile();
 // The saved checkpoint, 0 without a save root.
 int SavedCheckPoint();
+
+// The shared player, or null.
+shell::Fennick_reskin::Player* SharedPlayer();
 
 // RezuvPrisonProfile.Reset, the course's operation on its profile: a fresh run. Checkpoint and weapon
 // back to 0, the play clock to 0:00, then CheckPointCompleteEvent(0); the play time is left alone.

@@ -36,11 +36,6 @@ std::string Percent(float value) {
     return fmt::format("{}%", value);
 }
 
-shell::Fennick_reskin::Player* SharedPlayer() {
-    const auto controller = shell::GameController::Instance();
-    return controller ? controller->player.get() : nullptr;
-}
-
 void ShowHud(bool shown) {
     const auto ui = shell::UIManager::Instance();
     if (!ui || !ui->buttonController) return;

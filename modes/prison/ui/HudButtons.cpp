@@ -1,5 +1,7 @@
 #include "modes/prison/ui/HudButtons.h"
 
+#include "modes/prison/course/PrisonSave.h"
+
 #include "modes/prison/PrisonManagers.h"
 
 #include "shell/Camera/TouchField.h"
@@ -16,11 +18,6 @@
 
 namespace prison::Fennick_reskin {
 namespace {
-
-shell::Fennick_reskin::Player* SharedPlayer() {
-    const auto controller = shell::GameController::Instance();
-    return controller ? controller->player.get() : nullptr;
-}
 
 shell::TouchField* CourseTouchField() {
     const auto ui = UIManager::Instance();
