@@ -1,6 +1,7 @@
-// The match HUD, UI/Canvas/ToiletWarPanel: the level and scoreboard along the top, the Ready and Go
-// images in the middle, the settings, shop and leaderboard buttons top right and left, the booster
-// buttons down the right edge and Jump and Attack bottom right, clear of the stick's lower-left quarter.
+// The match HUD, UI/Canvas/ToiletWarPanel: the level and scoreboard below the gold and rank counters, the
+// Ready and Go images in the middle, the settings, shop and leaderboard buttons top right and left, the
+// booster buttons down the right edge and Jump and Attack bottom right, clear of the stick's lower-left
+// quarter.
 #include "modes/Toilet_war/UI/TWScoreboardControl.h"
 #include "modes/Toilet_war/UI/ToiletWarPanel.h"
 
@@ -76,14 +77,14 @@ void BuildToiletWarPanel(shell::UIManager& ui, engine::Transform* canvas) {
     engine::Transform* root = go->transform();
     auto* panel = go->AddComponent<ToiletWarPanel>();
 
-    panel->txtLevel = TopLabel("txtLevel", root, kTop, {0, -90}, 56);
+    panel->txtLevel = TopLabel("txtLevel", root, kTop, {0, -230}, 56);
     engine::GameObject* board = engine::UIFactory::CreateObject("scoreboardControl", root);
-    Place(board->GetComponent<engine::RectTransform>(), kTop, {0, -190}, {900, 100});
+    Place(board->GetComponent<engine::RectTransform>(), kTop, {0, -320}, {900, 100});
     auto* scoreboard = board->AddComponent<TWScoreboardControl>();
-    scoreboard->txtHumanLive = Label("txtHumanLive", board->transform(), "", 52, {-300, 0}, {240, 90});
+    scoreboard->txtHumanLive = Label("txtHumanLive", board->transform(), "", 52, {-190, 0}, {160, 90});
     scoreboard->txtHumanLive->SetColor(engine::Color::FromHex(0x64B5F6FF));
     scoreboard->txtTime = Label("txtTime", board->transform(), "02:00", 60, {0, 0}, {260, 90});
-    scoreboard->txtZombieLive = Label("txtZombieLive", board->transform(), "", 52, {300, 0}, {240, 90});
+    scoreboard->txtZombieLive = Label("txtZombieLive", board->transform(), "", 52, {190, 0}, {160, 90});
     scoreboard->txtZombieLive->SetColor(engine::Color::FromHex(0xEF5350FF));
     panel->scoreboardControl = scoreboard;
 
@@ -94,7 +95,7 @@ void BuildToiletWarPanel(shell::UIManager& ui, engine::Transform* canvas) {
                  [panel] { panel->OpenSetting(); });
     CornerButton("OpenShop", "Shop", root, kTopRight, {-110, -290}, {150, 150}, panel,
                  [panel] { panel->OpenShop(); });
-    CornerButton("ShowLeaderBoard", "Top", root, kTopLeft, {110, -110}, {150, 150}, panel,
+    CornerButton("ShowLeaderBoard", "Top", root, kTopLeft, {110, -260}, {150, 150}, panel,
                  [panel] { panel->ShowLeaderBoard(); });
     CornerButton("Attack", "Hit", root, kBottomRight, {-140, 180}, kRoundButton, panel,
                  [panel] { panel->Attack(); });

@@ -3,6 +3,7 @@
 #include "modes/Toilet_war/ToiletWarController.h"
 #include "modes/Toilet_war/content/ToiletWarLayout.h"
 
+#include "shell/content/SceneBlocks.h"
 #include "shell/content/SceneTable.h"
 #include "shell/datas/BuildConstants.h"
 
@@ -24,14 +25,7 @@ namespace Tags = shell::BuildConstants::Tags;
 
 engine::GameObject* Block(const std::string& name, engine::Vector3 centre, engine::Vector3 size, int layer,
                           std::string_view tag, engine::Color color) {
-    engine::GameObject* go = engine::CreatePrimitive(engine::PrimitiveType::Cube, name);
-    go->transform()->SetPosition(L::kOrigin + centre);
-    go->transform()->SetLocalScale(size);
-    go->layer = layer;
-    go->tag = std::string(tag);
-    go->GetComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color));
-    go->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
-    return go;
+    return shell::SolidBlock(name, L::kOrigin + centre, size, layer, tag, color);
 }
 
 void Arena(int level) {
