@@ -1,7 +1,9 @@
 #include "ToiletWarFixture.h"
 
+#include "modes/Toilet_war/TWHealthBar.h"
 #include "modes/Toilet_war/UI/TWHealBarBoss.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 
@@ -38,4 +40,21 @@ TEST_F(ToiletWarHud, ShowsTheLevelTheCountsAndTheFullClock) {
     EXPECT_EQ(Text(Hud()->scoreboardControl->txtHumanLive), "1");
     EXPECT_EQ(Text(Hud()->scoreboardControl->txtZombieLive), std::to_string(Match()->listBoss.size()));
     EXPECT_EQ(ui.Find("UI/Canvas/ToiletWarPanel/Attack") != nullptr, true);
+}
+
+TEST(TWHealthBar, TheSpriteWidthFollowsTheHpShareAndResetsWhenDisabled) {
+    engine::testing::Harness h;
+    auto* go = engine::GameObject::Create("bar");
+    auto* bar = go->AddComponent<Toilet_war::TWHealthBar>();
+    auto* sprite =
+        engine::GameObject::Create("health", go->transform())->AddComponent<engine::SpriteRenderer>();
+    bar->_health = sprite;
+    bar->SetMaxHealth(4);
+    bar->SetHealth(1);
+    EXPECT_FLOAT_EQ(sprite->transform()->localScale().x, 0.86f / 4);
+    EXPECT_FLOAT_EQ(sprite->transform()->localScale().y, 0.16f);
+    bar->SetInfo(go->transform());
+    go->SetActive(false);
+    EXPECT_FALSE(bar->_target);
+    EXPECT_FLOAT_EQ(sprite->transform()->localScale().x, 0.86f);
 }
