@@ -2,6 +2,7 @@
 
 #include "shell/Camera/FollowPlayer.h"
 #include "shell/manager/GameController.h"
+#include "shell/manager/ModeReport.h"
 #include "shell/player/Player.h"
 #include "shell/player/PlayerBooster.h"
 #include "shell/player/PlayerOutFit.h"
@@ -54,11 +55,12 @@ Json RigState(const shell::FollowPlayer& rig) {
 nlohmann::ordered_json GameState() {
     const auto controller = shell::GameController::Instance();
     const auto* player = controller ? controller->player.get() : nullptr;
-    // "mode": what the running mode reports; no mode reports anything yet.
+    // "mode": what the running mode reports (null when it reports nothing).
     const auto rig = shell::FollowPlayer::Instance();
-    return Json{{"player", player ? PlayerState(*player) : Json(nullptr)},
-                {"rig", rig ? RigState(*rig) : Json(nullptr)},
-                {"mode", nullptr}};
+    return Json{
+        {"player", player ? PlayerState(*player) : Json(nullptr)},
+        {"rig", rig ? RigState(*rig) : Json(nullptr)},
+        {"mode", shell::ModeReport::Report(controller ? controller->GameType : shell::GameType::None)}};
 }
 
 } // namespace app

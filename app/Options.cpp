@@ -87,7 +87,8 @@ Flags:
   --realtime        with --headless: hold the real clock at the target frame rate
   --frames N        stop after N frames
   --seconds S       stop after S seconds of (unscaled) game clock
-  --scene NAME      start in the named scene instead of the boot scene
+  --scene NAME      start in the named scene instead of the boot scene; a mode's scene boots, then
+                    enters the mode as its card does
   --seed N          seed the shared random source (default: from the clock)
   --data-dir DIR    where saves live (default: $XDG_DATA_HOME/ninefold)
   --window WxH      window size in pixels (default 540x960)

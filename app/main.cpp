@@ -1,6 +1,7 @@
 // ninefold: the game, in a window or headless.
 #include "app/Options.h"
 #include "app/Checks.h"
+#include "app/ModeStart.h"
 #include "app/ScriptSession.h"
 #include "engine/Engine.h"
 #include "engine/core/GameSetup.h"
@@ -13,8 +14,10 @@
 using namespace engine;
 
 namespace {
-void LoadFirstScene(const app::Options& opt) {
-    if (!opt.scene.empty()) SceneManager::LoadScene(opt.scene);
+// A mode's scene is reached through the boot and the hub, as its card reaches it (app::ModeStart).
+void LoadFirstScene(const app::Options& opt, const app::ModeStart& modeStart) {
+    if (!opt.scene.empty() && modeStart.loadsDirectly())
+        SceneManager::LoadScene(opt.scene);
     else if (!SceneManager::buildTable().empty()) SceneManager::LoadScene(SceneManager::buildTable().front().buildIndex);
 }
 } // namespace
@@ -99,7 +102,8 @@ int main(int argc, char** argv) {
     };
     if (screenshot && !shotAfterScript) askShot(std::max(0.0, opt.seconds));
 
-    LoadFirstScene(opt);
+    app::ModeStart modeStart(opt.scene);
+    LoadFirstScene(opt, modeStart);
     while (!world.quitRequested()) {
         if (opt.frames >= 0 && world.time().frameCount >= opt.frames) break;
         // A screenshot at --seconds ends the run itself, on the frame that reaches it.
@@ -110,6 +114,7 @@ int main(int argc, char** argv) {
             if (!shotAsked) askShot(world.time().unscaledTime);
         }
         world.Frame();
+        modeStart.AfterFrame();
     }
     if (screenshot && !shotTaken) {
         std::fprintf(stderr, "ninefold: stopped before the screenshot frame\n");
