@@ -25,10 +25,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/UiDriver.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,7 +63,8 @@ void EnterHaven(engine::testing::Harness& h) {
             return c && c->mapSetUp;
         },
         600);
-    h.Step(10);
+    // Until the loading overlay has gone.
+    h.StepSeconds(2);
 }
 
 void BM_HavenFrame(benchmark::State& state) {
@@ -69,16 +73,21 @@ void BM_HavenFrame(benchmark::State& state) {
     Rezuv_Haven::HotBar()->SlotAt(1)->GetItemIndex();
     engine::testing::UiDriver ui(h);
     // A finger on the stick's area, pushed up and down in turns.
-    const engine::Vector2 stick{270, 450};
+    const engine::Vector2 stick = ui.CenterOf(ui.Find("UI/Canvas/floatingJoystick"));
     ui.PressAt(stick);
+    const engine::Transform* player = shell::GameController::Instance()->player->transform();
+    const engine::Vector3 start = player->position();
+    float walked = 0;
     int frame = 0;
     for (auto _ : state) {
-        if (frame % 240 == 0) ui.MoveTo(stick + engine::Vector2(0, frame % 480 == 0 ? 150.f : -150.f));
+        if (frame % 240 == 0) ui.MoveTo(stick + engine::Vector2(0, frame % 480 == 0 ? 60.f : -60.f));
         ++frame;
         h.Step(1);
+        walked = std::max(walked, engine::Distance(player->position(), start));
     }
     const auto* build = Rezuv_Haven::BuildPart();
     state.counters["ghostOnGround"] = build && build->isBuild ? 1 : 0;
+    state.counters["walkedMetres"] = walked;
 }
 BENCHMARK(BM_HavenFrame)->Unit(benchmark::kMicrosecond);
 

@@ -28,7 +28,8 @@ using shell::Interior;
 constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f}, kTop{0.5f, 1};
 constexpr Vector2 kButton{200, 130};
 constexpr Vector2 kRound{170, 170};
-constexpr float kHotBarY = -380; // below the top row of buttons
+constexpr float kTopRowY = -170; // below the banner, which the haven moves to the top
+constexpr float kHotBarY = -340; // below the top row of buttons
 constexpr Vector2 kSlot{140, 140};
 constexpr float kSlotGap = 16;
 // The hot bar's slots after the empty hand.
@@ -70,13 +71,13 @@ void BuildHud(shell::UIManager& ui, engine::Transform* canvas) {
     const auto on = [p](auto fn) { return [p, fn] { (p->*fn)(); }; };
 
     engine::GameObject* home =
-        HudButton("OnHome", t, "Menu", kTopLeft, {30, -30}, kButton, p, on(&IGRezuvHavenPanel::OnHome));
-    engine::GameObject* board = HudButton("ShowLeaderBoard", t, "Ranks", kTopRight, {-30, -30}, kButton, p,
-                                          on(&IGRezuvHavenPanel::ShowLeaderBoard));
-    engine::GameObject* outfit = HudButton("OpenShop", t, "Outfits", kTopRight, {-250, -30}, kButton, p,
+        HudButton("OnHome", t, "Menu", kTopLeft, {30, kTopRowY}, kButton, p, on(&IGRezuvHavenPanel::OnHome));
+    engine::GameObject* board = HudButton("ShowLeaderBoard", t, "Ranks", kTopRight, {-30, kTopRowY}, kButton,
+                                          p, on(&IGRezuvHavenPanel::ShowLeaderBoard));
+    engine::GameObject* outfit = HudButton("OpenShop", t, "Outfits", kTopRight, {-250, kTopRowY}, kButton, p,
                                            on(&IGRezuvHavenPanel::OpenShop));
     engine::GameObject* furniture =
-        HudButton("OpenShopItem", t, "Furniture", kTopRight, {-470, -30}, kButton, p, [] {
+        HudButton("OpenShopItem", t, "Furniture", kTopRight, {-470, kTopRowY}, kButton, p, [] {
             if (ItemSelectController* bar = dynamic_cast<ItemSelectController*>(
                     shell::UIManager::Instance()->itemSelectController.get()))
                 bar->OpenShopItem();
@@ -241,7 +242,7 @@ void BuildMoveAndSelect(shell::UIManager& ui, engine::Transform* canvas) {
     engine::GameObject* go = Layer("MoveAndSelect", canvas);
     engine::Text* hint =
         Label("hint", go->transform(), "Look at the ground to place furniture", 30, {0, 0}, {700, 50});
-    Place(hint, kTop, {0, kHotBarY - 110}, {700, 50});
+    Place(hint, kTop, {0, kHotBarY - 160}, {700, 50});
     ui.MoveAndSelect = go;
     if (auto* hud = dynamic_cast<IGRezuvHavenPanel*>(ui.igRezuvHavenPanel.get())) {
         hud->btnMoveAndSelect = go;
