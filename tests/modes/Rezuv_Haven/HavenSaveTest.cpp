@@ -138,3 +138,21 @@ TEST_F(HavenSave, TwoBuildsAreOnTheFileAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace haventest;
+
+// Quitting inside the haven writes the placed pieces where they stand.
+TEST_F(HavenSave, AQuitInsideTheHavenSavesThePlacedPieces) {
+    EnterHaven();
+    ChooseOnGround(1, Spot(0));
+    Hud().BuildItem();
+    h.StepSeconds(3.5);
+    (*Controller().itemInGame)[0]->transform()->SetPosition(Spot(0) + engine::Vector3(0, 0, 7));
+    h.Step(1);
+    h.world().SendQuit();
+    EXPECT_NEAR(shell::RezuvHavenInfoProfile::Parse(TextOnFile("CH0"))->position.z, Spot(0).z + 7, 0.05f);
+}
+
+} // namespace
