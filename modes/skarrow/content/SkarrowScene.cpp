@@ -9,6 +9,7 @@
 #include "modes/skarrow/props/SK_PlatfromFinish.h"
 #include "modes/skarrow/props/SK_PlatfromMove.h"
 
+#include "shell/content/SceneBlocks.h"
 #include "shell/content/SceneTable.h"
 #include "shell/datas/BuildConstants.h"
 
@@ -44,14 +45,7 @@ const Color kFinishColor = Color::FromHex(0x66BB6AFF);
 // A solid box drawn as a cube, `centre` and `size` in the world.
 engine::GameObject* Block(const std::string& name, engine::Transform* parent, Vector3 centre, Vector3 size,
                           int layer, std::string_view tag, Color color) {
-    engine::GameObject* go = engine::CreatePrimitive(engine::PrimitiveType::Cube, name, parent);
-    go->transform()->SetPosition(centre);
-    go->transform()->SetLocalScale(size);
-    go->layer = layer;
-    go->tag = std::string(tag);
-    go->GetComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color));
-    go->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
-    return go;
+    return shell::scenebuild::SolidBox(name, centre, size, layer, tag, color, parent);
 }
 
 // A piece of path `length` long along z from z0 with its top at `top`.
