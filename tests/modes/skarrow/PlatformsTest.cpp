@@ -93,4 +93,21 @@ TEST_F(PlatformsTest, TheRiderKeepsItsPlaceAndIsLetGoOnExitAndWhenThePlatformGoe
     EXPECT_EQ(player->scene(), home);
 }
 
+TEST_F(PlatformsTest, LeavingTheCourseWhileRidingKeepsTheSharedPlayer) {
+    Play();
+    SK_PlatfromMove* m = engine::FindObjectOfType<SK_PlatfromMove>(false);
+    ASSERT_NE(m, nullptr);
+    engine::Collision touch;
+    touch.collider = Player().GetComponent<engine::Collider>();
+    m->OnCollisionStay(touch);
+    ASSERT_EQ(Player().transform()->parent(), m->transform());
+    const engine::Ref<shell::Fennick_reskin::Player> player(&Player());
+    engine::SceneManager::UnloadSceneAsync(shell::BuildConstants::Scenes::Skarrow);
+    h.Step(3);
+    EXPECT_FALSE(engine::SceneManager::IsSceneLoaded(shell::BuildConstants::Scenes::Skarrow));
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->transform()->parent(), nullptr);
+    EXPECT_EQ(controller->player.get(), player.get());
+}
+
 } // namespace

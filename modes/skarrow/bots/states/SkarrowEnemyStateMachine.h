@@ -1,5 +1,9 @@
 #pragma once
-#include "modes/skarrow/bots/states/SkarrowEnemyStates.h"
+#include "modes/skarrow/bots/states/SkarrowDeathState.h"
+#include "modes/skarrow/bots/states/SkarrowEnemyIdleState.h"
+#include "modes/skarrow/bots/states/SkarrowEnemyRunState.h"
+#include "modes/skarrow/bots/states/skarrowClimState.h"
+#include "modes/skarrow/bots/states/skarrowJumpState.h"
 #include "modes/skarrow/bots/states/StateMachineSkarrow.h"
 
 namespace skarrow {
