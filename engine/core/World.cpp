@@ -493,8 +493,22 @@ void World::DestroyGameObjectNow(GameObject* go) {
         all.push_back(g);
         for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject_);
     }
+    std::vector<Ref<GameObject>> marked(all.begin(), all.end());
     DeactivateSubtree(go);
     if (!ref) return;
+    // OnDisable may have moved objects out of the subtree (a platform letting go of its rider): they live on.
+    all.clear();
+    stack.push_back(go);
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        all.push_back(g);
+        for (Transform* c : g->transform_->children())
+            stack.push_back(c->gameObject_);
+    }
+    for (const Ref<GameObject>& m : marked)
+        if (GameObject* g = m.get(); g && std::find(all.begin(), all.end(), g) == all.end())
+            g->destroyRequested_ = false;
     std::vector<Ref<Object>> refs;
     for (GameObject* g : all)
         for (auto& c : g->components_) refs.emplace_back(c.get());

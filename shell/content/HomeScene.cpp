@@ -29,7 +29,7 @@ namespace Layers = BuildConstants::Layers;
 
 engine::GameObject* Block(const char* name, engine::Vector3 centre, engine::Vector3 size, int layer,
                           std::string_view tag, engine::Color color) {
-    return SolidBlock(name, centre, size, layer, tag, color);
+    return scenebuild::SolidBox(name, centre, size, layer, tag, color);
 }
 
 void Ground() {

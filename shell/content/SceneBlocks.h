@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -9,13 +8,14 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace shell::scenebuild {
 
-// A solid box for a scene builder: centred at `centre`, `size` big, drawn as a cube in `color`, with a
-// collider the size of the cube.
-inline engine::GameObject* SolidBlock(const std::string& name, engine::Vector3 centre, engine::Vector3 size,
-                                      int layer, std::string_view tag, engine::Color color) {
-    engine::GameObject* go = engine::CreatePrimitive(engine::PrimitiveType::Cube, name);
+// A solid box of the scene builders: drawn as a cube of `color`, its collider filling it; `centre` and
+// `size` in the world (under `parent` when given).
+inline engine::GameObject* SolidBox(const std::string& name, engine::Vector3 centre, engine::Vector3 size,
+                                    int layer, std::string_view tag, engine::Color color,
+                                    engine::Transform* parent = nullptr) {
+    engine::GameObject* go = engine::CreatePrimitive(engine::PrimitiveType::Cube, name, parent);
     go->transform()->SetPosition(centre);
     go->transform()->SetLocalScale(size);
     go->layer = layer;
@@ -25,4 +25,4 @@ inline engine::GameObject* SolidBlock(const std::string& name, engine::Vector3 c
     return go;
 }
 
-} // namespace shell
+} // namespace shell::scenebuild

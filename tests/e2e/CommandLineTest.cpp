@@ -57,7 +57,10 @@ TEST_F(CommandLine, AWrongSceneIsRefusedBeforeTheDataDirectoryIsMadeAndTheScenes
 
     const GameRun help = RunGame({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("Scenes for --scene:\n  loading, home"), std::string::npos) << help.out;
+    // The shell's scenes first, then those of the modes in this build (the course among them).
+    const std::size_t playable = help.out.find("Scenes for --scene:\n  loading, home");
+    EXPECT_NE(playable, std::string::npos) << help.out;
+    EXPECT_LT(help.out.find("Skarrow", playable), help.out.find("No content yet")) << help.out;
     EXPECT_NE(help.out.find("LM_Map_1"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("TTH_Map5"), std::string::npos) << help.out;
 }

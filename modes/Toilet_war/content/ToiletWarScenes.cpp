@@ -25,7 +25,7 @@ namespace Tags = shell::BuildConstants::Tags;
 
 engine::GameObject* Block(const std::string& name, engine::Vector3 centre, engine::Vector3 size, int layer,
                           std::string_view tag, engine::Color color) {
-    return shell::SolidBlock(name, L::kOrigin + centre, size, layer, tag, color);
+    return shell::scenebuild::SolidBox(name, L::kOrigin + centre, size, layer, tag, color);
 }
 
 void Arena(int level) {

@@ -96,3 +96,35 @@ TEST_F(SceneTest, NewRootsGoToTheActiveScene) {
     GameObject* child = GameObject::Create("Y", GameObject::Find("Boot")->transform());
     EXPECT_EQ(child->scene().name(), "loading");
 }
+
+namespace {
+// Lets go of its children as it is switched off, back to the persistent scene.
+struct LetsGo : Behaviour {
+    Ref<GameObject> held;
+    void OnDisable() override {
+        if (!held) return;
+        held->transform()->SetParent(nullptr, true);
+        Object::DontDestroyOnLoad(held.get());
+    }
+};
+} // namespace
+
+TEST_F(SceneTest, AnObjectLetGoOfDuringTheUnloadOutlivesItsScene) {
+    h.LoadScene("home");
+    SceneManager::LoadScene("mode", LoadSceneMode::Additive);
+    h.Step();
+    Object::DontDestroyOnLoad(GameObject::Create("Rider"));
+    GameObject* rider = GameObject::Find("Rider");
+    ASSERT_NE(rider, nullptr);
+    SceneManager::SetActiveScene(SceneManager::GetSceneByName("mode"));
+    GameObject* platform = GameObject::Create("Platform");
+    platform->AddComponent<LetsGo>()->held = rider;
+    rider->transform()->SetParent(platform->transform(), true);
+    const Ref<GameObject> kept(rider);
+    SceneManager::UnloadSceneAsync("mode");
+    h.Step(2);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->activeInHierarchy());
+    EXPECT_EQ(kept->transform()->parent(), nullptr);
+    EXPECT_EQ(GameObject::Find("Platform"), nullptr);
+}
