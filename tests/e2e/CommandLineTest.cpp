@@ -57,7 +57,9 @@ TEST_F(CommandLine, AWrongSceneIsRefusedBeforeTheDataDirectoryIsMadeAndTheScenes
 
     const GameRun help = RunGame({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("Scenes for --scene:\n  loading, home\n"), std::string::npos) << help.out;
+    // The shell's two scenes, then those of the modes that are there.
+    EXPECT_NE(help.out.find("Scenes for --scene:\n  loading, home"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Color_Drop, Color_Run"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("TTH_Map5"), std::string::npos) << help.out;
 }
 
