@@ -31,10 +31,10 @@ inline constexpr float kTrackDieWidth = 40, kTrackDieLength = 200;
 inline constexpr float kFinishDepth = 3;
 
 // --- HUD
-inline constexpr float kBarTop = 60;
+inline constexpr float kBarTop = 150; // below the gold and rank counters
 inline constexpr engine::Vector2 kBarSize{640, 90};
 inline constexpr int kBarFont = 52;
-inline constexpr float kCountTop = 190;
+inline constexpr float kCountTop = 280;
 inline constexpr engine::Vector2 kCountSize{240, 140};
 inline constexpr int kCountFont = 110;
 inline constexpr float kTurnLeft = 40;
@@ -45,7 +45,7 @@ inline constexpr engine::Vector2 kCaptionSize{640, 180};
 inline constexpr int kCaptionFont = 110;
 inline constexpr float kJumpMargin = 60;
 inline constexpr engine::Vector2 kJumpSize{260, 260};
-inline constexpr float kCornerMargin = 40, kCornerTop = 320, kCornerGap = 150;
+inline constexpr float kCornerMargin = 40, kCornerTop = 420, kCornerGap = 150;
 inline constexpr engine::Vector2 kCornerSize{180, 120};
 
 // --- roulette
