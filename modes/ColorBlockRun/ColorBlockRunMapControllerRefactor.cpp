@@ -140,7 +140,7 @@ engine::IEnumerator ColorBlockRunMapControllerRefactor::IeSetInfo() {
     player = GridSteps::SharedPlayer();
     // The hub lies under the track: the player leaves it before the death plane wakes.
     if (player && posPlayer) player->transform()->SetPosition(posPlayer->position());
-    StartCoroutine(IeActivePlane());
+    StartCoroutine(GridSteps::IeActivePlane(planeDie));
     StartCoroutine(IeActivePlayer());
     if (player) {
         if (player->rb) player->rb->SetIsKinematic(true);
@@ -164,12 +164,9 @@ void ColorBlockRunMapControllerRefactor::SetPositionBlockStart() {
 
 engine::IEnumerator ColorBlockRunMapControllerRefactor::IeSpawnBlock() {
     const engine::Vector3 p = posStartBlock ? posStartBlock->position() : engine::Vector3(0, 0, 0);
-    for (std::size_t c = 0; c < levelData->columList.size(); ++c) {
-        const std::vector<int>& column = levelData->columList[c].colums;
-        for (std::size_t r = 0; r < column.size(); ++r)
-            SpawnBlock(p + engine::Vector3(xDelta * static_cast<float>(c), 0, zDelta * static_cast<float>(r)),
-                       column[r], static_cast<int>(c), static_cast<int>(r));
-    }
+    GridSteps::ForEachCell(
+        levelData->columList, p, xDelta,
+        [this](const engine::Vector3& at, int value, int c, int r) { SpawnBlock(at, value, c, r); });
     SetGroundEnd();
     co_await engine::NextFrame;
 }
@@ -215,12 +212,6 @@ void ColorBlockRunMapControllerRefactor::SetPositionPlayerAndBot() {
     for (std::size_t i = 0; i < bots.size() && i < spots.size(); ++i)
         if (bots[i] && pointSpawnBots[static_cast<std::size_t>(spots[i])])
             bots[i]->SetPosition(pointSpawnBots[static_cast<std::size_t>(spots[i])]->position());
-}
-
-engine::IEnumerator ColorBlockRunMapControllerRefactor::IeActivePlane() {
-    co_await engine::NextFrame;
-    co_await engine::WaitForEndOfFrame{};
-    if (planeDie) planeDie->SetActive(true);
 }
 
 engine::IEnumerator ColorBlockRunMapControllerRefactor::IeActivePlayer() {
@@ -343,12 +334,7 @@ void ColorBlockRunMapControllerRefactor::RestartLevel() {
 }
 
 void ColorBlockRunMapControllerRefactor::PassLevel() {
-    DestroyBot();
-    DestroyBlock();
-    GridSteps::FreePlayer();
-    if (const auto gc = shell::GameController::Instance()) gc->sceneString = kSceneName;
-    if (const auto ui = shell::UIManager::Instance(); ui && ui->LoadingInGame)
-        ui->LoadingInGame->UnloadScene(kSceneName);
+    GridSteps::LeaveAfterWin(bots, blockList, kSceneName);
 }
 
 void ColorBlockRunMapControllerRefactor::DestroyBot() {

@@ -76,7 +76,6 @@ private:
     void SetGroundEnd();
     void SpawnBot();
     void SetPositionPlayerAndBot();
-    engine::IEnumerator IeActivePlane();
     engine::IEnumerator IeActivePlayer();
     engine::IEnumerator IeChangeBlock();
     engine::IEnumerator IeDropBlock();

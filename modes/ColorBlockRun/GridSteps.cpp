@@ -15,6 +15,7 @@
 #include "shell/player/PlayerAnimator.h"
 #include "shell/player/PlayerHealth.h"
 #include "shell/player/PlayerMove.h"
+#include "shell/ui/LoadingInGame.h"
 #include "shell/ui/SettingPanel.h"
 
 #include "engine/core/GameObject.h"
@@ -208,6 +209,22 @@ void FreePlayer() {
     player->isCannotMove = false;
     if (player->playerMove) player->playerMove->useJoystick = true;
     if (player->playerAnimator) player->playerAnimator->SetIDle();
+}
+
+engine::IEnumerator IeActivePlane(engine::Ref<engine::GameObject> planeDie) {
+    co_await engine::NextFrame;
+    co_await engine::WaitForEndOfFrame{};
+    if (planeDie) planeDie->SetActive(true);
+}
+
+void LeaveAfterWin(std::vector<engine::Ref<BotColorBlock>>& bots, std::vector<engine::Ref<Block>>& blocks,
+                   const std::string& sceneName) {
+    DestroyBots(bots);
+    DestroyBlocks(blocks);
+    FreePlayer();
+    if (const auto gc = shell::GameController::Instance()) gc->sceneString = sceneName;
+    if (const auto ui = shell::UIManager::Instance(); ui && ui->LoadingInGame)
+        ui->LoadingInGame->UnloadScene(sceneName);
 }
 
 void GoHome(const char* why) {

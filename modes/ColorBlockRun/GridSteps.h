@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+} // namespace engine
 namespace shell::Fennick_reskin {
 class Player;
 }
@@ -71,6 +72,21 @@ engine::IEnumerator IeActiveBot(std::vector<engine::Ref<BotColorBlock>> bots);
 void PreparePlayer(shell::Fennick_reskin::Player* player);
 // Idle again after a retry or a win: not dead, not frozen, joystick on.
 void FreePlayer();
+
+// Calls fn(position, value, column, row) for each cell of the grid, column by column, each column row by
+// row; cell (c, r) stands at `start` + (delta c, 0, delta r).
+template <class Fn>
+void ForEachCell(const std::vector<ColumInfo>& columns, const engine::Vector3& start, float delta, Fn fn) {
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t r = 0; r < columns[c].colums.size(); ++r)
+            fn(start + engine::Vector3(delta * static_cast<float>(c), 0, delta * static_cast<float>(r)),
+               columns[c].colums[r], static_cast<int>(c), static_cast<int>(r));
+}
+// The death plane wakes at the end of the next frame, once everyone stands in the scene.
+engine::IEnumerator IeActivePlane(engine::Ref<engine::GameObject> planeDie);
+// After a win: bots and blocks back to the pool, the player free, the scene unloaded.
+void LeaveAfterWin(std::vector<engine::Ref<BotColorBlock>>& bots, std::vector<engine::Ref<Block>>& blocks,
+                   const std::string& sceneName);
 
 // The way home when a game cannot be built.
 void GoHome(const char* why);

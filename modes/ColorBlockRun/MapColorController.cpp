@@ -119,23 +119,14 @@ engine::IEnumerator MapColorController::IeSetInfo() {
         if (player->rb) player->rb->SetIsKinematic(false);
         player->isCannotMove = false;
     }
-    co_await IeActivePlane();
-}
-
-engine::IEnumerator MapColorController::IeActivePlane() {
-    co_await engine::NextFrame;
-    co_await engine::WaitForEndOfFrame{};
-    if (planeDie) planeDie->SetActive(true);
+    co_await GridSteps::IeActivePlane(planeDie);
 }
 
 engine::IEnumerator MapColorController::IeSpawnBlock() {
     const engine::Vector3 p = posStartBlock ? posStartBlock->position() : engine::Vector3(0, 0, 0);
-    for (std::size_t c = 0; c < levelData->columList.size(); ++c) {
-        const std::vector<int>& column = levelData->columList[c].colums;
-        for (std::size_t r = 0; r < column.size(); ++r)
-            SpawnBlock(p + engine::Vector3(xDelta * static_cast<float>(c), 0, zDelta * static_cast<float>(r)),
-                       column[r], static_cast<int>(c), static_cast<int>(r));
-    }
+    GridSteps::ForEachCell(
+        levelData->columList, p, xDelta,
+        [this](const engine::Vector3& at, int value, int c, int r) { SpawnBlock(at, value, c, r); });
     co_await engine::NextFrame;
 }
 
@@ -267,12 +258,7 @@ void MapColorController::RestartLevel() {
 }
 
 void MapColorController::PassLevel() {
-    DestroyBot();
-    DestroyBlock();
-    GridSteps::FreePlayer();
-    if (const auto gc = shell::GameController::Instance()) gc->sceneString = kSceneName;
-    if (const auto ui = shell::UIManager::Instance(); ui && ui->LoadingInGame)
-        ui->LoadingInGame->UnloadScene(kSceneName);
+    GridSteps::LeaveAfterWin(bots, blockList, kSceneName);
 }
 
 void MapColorController::DestroyBot() {

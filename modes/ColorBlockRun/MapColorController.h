@@ -77,7 +77,6 @@ private:
     engine::IEnumerator IeDropBlock();
     engine::IEnumerator IeSpawnBlockNextRound();
     engine::IEnumerator IeSetWin();
-    engine::IEnumerator IeActivePlane();
     void BlockDropCallback(shell::BlockDropEvent&);
     void ColorBlockRunReadyCallback(shell::ColorBlockRunReadyEvent&);
     void PlayerDieEventCallback(shell::PlayerDieEvent&);
