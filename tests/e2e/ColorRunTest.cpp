@@ -1,5 +1,5 @@
-// The colour run played by the binary from the hub: a track won, a track lost and retried, and a fall
-// with the prison's checkpoint 18 saved followed by the arena (tests/e2e/scripts/colorrun_*.play).
+// The colour run played by the binary from the hub: a track won, a track lost and retried, and falls on
+// the track and then in the arena with the prison's checkpoint 18 saved (tests/e2e/scripts/colorrun_*.play).
 #include "GameRun.h"
 
 #include "engine/testing/Harness.h"
@@ -100,7 +100,7 @@ TEST(ColorRun, ATrackLeftAloneRunsOutOfTurnsAndTheRetryPlaysItAgain) {
     EXPECT_EQ(Pref(end, "crLevel"), 0);
 }
 
-TEST(ColorRun, AFallWithThePrisonsCheckpointSavedOpensOnlyTheSharedLosePanelThenTheCardOpensTheArena) {
+TEST(ColorRun, AFallWithThePrisonsCheckpointSavedOpensOnlySharedLosePanelsOnTheTrackThenInTheArena) {
     engine::testing::TempDir dir;
     const std::string script =
         e2e::CopyScriptDumpingInto("tests/e2e/scripts/colorrun_fall_arena.play", dir.path());
@@ -116,14 +116,25 @@ TEST(ColorRun, AFallWithThePrisonsCheckpointSavedOpensOnlyTheSharedLosePanelThen
     // Time runs: the game clock kept pace with the frame clock.
     EXPECT_NEAR(panel["time"].get<double>(), panel["unscaledTime"].get<double>(), 1e-6);
 
-    const json end = e2e::ReadJson(dir.path() + "/dump.json");
-    EXPECT_TRUE(Loaded(end, "Color_Drop"));
-    EXPECT_FALSE(Loaded(end, "Color_Run"));
+    const json arena = e2e::ReadJson(dir.path() + "/fall_arena_loaded.json");
+    EXPECT_TRUE(Loaded(arena, "Color_Drop"));
+    EXPECT_FALSE(Loaded(arena, "Color_Run"));
     // The arena sends no play_level; the one game ended once.
+    EXPECT_EQ(Events(arena, "play_level").size(), 1u);
+    EXPECT_EQ(Events(arena, "lose_level").size(), 1u);
+    EXPECT_EQ(Pref(arena, "prison_c_p"), 18);
+    EXPECT_TRUE(Visible(arena, "UI/Canvas/colorBlockRunPanel"));
+    EXPECT_EQ(arena["texts"]["UI/Canvas/colorBlockRunPanel/turnTxt"].get<std::string>().substr(0, 2), "1/");
+
+    // The arena lost by a fall: its own lose panel, no gold, still no play_level.
+    const json end = e2e::ReadJson(dir.path() + "/dump.json");
+    EXPECT_TRUE(end["game"]["player"]["isDie"].get<bool>());
+    EXPECT_TRUE(Visible(end, "UI/Canvas/LosePanel"));
+    EXPECT_FALSE(Visible(end, "UI/Canvas/loseUi"));
+    EXPECT_TRUE(Loaded(end, "Color_Drop"));
+    EXPECT_EQ(Events(end, "lose_level").size(), 2u);
     EXPECT_EQ(Events(end, "play_level").size(), 1u);
-    EXPECT_EQ(Events(end, "lose_level").size(), 1u);
-    EXPECT_EQ(Pref(end, "prison_c_p"), 18);
-    EXPECT_TRUE(Visible(end, "UI/Canvas/colorBlockRunPanel"));
+    EXPECT_EQ(end["gold"], 0);
 }
 
 } // namespace
