@@ -75,13 +75,18 @@ TEST_F(GridTest, TrackLanesStartByTheirCountAndSpreadEveryFourAndAHalf) {
     const struct {
         int lanes;
         engine::Vector3 first;
-    } cases[] = {{1, {0, 4.6f, 5}}, {2, {-2.5f, 4.6f, 5}}, {3, {-5, 4.6f, 5}}, {4, {-7, 4.6f, 5}}};
+    } cases[] = {{1, {0, 4.6f, 5}},  {2, {-2.5f, 4.6f, 5}}, {3, {-5, 4.6f, 5}},
+                 {4, {-7, 4.6f, 5}}, {0, {0, 4.6f, 5}},     {5, {0, 4.6f, 5}}};
     for (const auto& c : cases) {
-        std::vector<std::vector<int>> lanes(static_cast<std::size_t>(c.lanes), std::vector<int>{1, 1});
-        ColorBlockRunMapControllerRefactor* track = LoadTrack(TrackRow(lanes));
+        // A lane count outside 1 to 4 keeps the one-lane start (its one lane built here).
+        const int built = std::clamp(c.lanes, 1, 4);
+        std::vector<std::vector<int>> lanes(static_cast<std::size_t>(built), std::vector<int>{1, 1});
+        auto row = TrackRow(lanes);
+        row->LandNumber = c.lanes;
+        ColorBlockRunMapControllerRefactor* track = LoadTrack(row);
         ASSERT_NE(track, nullptr);
-        ASSERT_EQ(track->blockList.size(), static_cast<std::size_t>(2 * c.lanes));
-        for (int lane = 0; lane < c.lanes; ++lane)
+        ASSERT_EQ(track->blockList.size(), static_cast<std::size_t>(2 * built));
+        for (int lane = 0; lane < built; ++lane)
             for (int row = 0; row < 2; ++row) {
                 const engine::Vector3 at =
                     track->blockList[static_cast<std::size_t>(lane * 2 + row)]->transform()->position();

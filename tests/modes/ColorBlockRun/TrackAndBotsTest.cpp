@@ -8,6 +8,7 @@
 #include "shell/game_event/BlockDropEvent.h"
 #include "shell/game_event/ColorBlockRunReadyEvent.h"
 #include "shell/game_event/GameWinEvent.h"
+#include "shell/game_event/PlayerDieEvent.h"
 #include "shell/manager/ModeLinks.h"
 #include "shell/player/PlayerHealth.h"
 #include "shell/ui/LosePanel.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/tween/Tweens.h"
 
 #include <cmath>
 
@@ -158,6 +160,16 @@ TEST_F(BotTest, TheDropHaltsBotsAWinStopsThemForGoodAndTheDeathPlaneHidesThem) {
     EXPECT_NEAR(engine::Distance(bot->transform()->position() * engine::Vector3(1, 0, 1),
                                  halted * engine::Vector3(1, 0, 1)),
                 0, 1e-3f);
+
+    // The player's death halts them as well.
+    BotColorBlock* walker = arena->bots[1].get();
+    walker->canMove = true;
+    walker->FindNearestTarget();
+    const bool walking = engine::Tweens::IsTweening(walker->transform());
+    shell::PlayerDieEvent died;
+    framework::EventManager::Instance().Raise(died);
+    EXPECT_FALSE(engine::Tweens::IsTweening(walker->transform()))
+        << (walking ? "was walking" : "was standing");
 
     shell::GameWinEvent win;
     framework::EventManager::Instance().Raise(win);
