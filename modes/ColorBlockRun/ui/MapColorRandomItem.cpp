@@ -21,6 +21,7 @@ void MapColorRandomItem::SetColorRunInfo(RunRow levelInfo, shell::BlockMode mode
     colorDropLevel.reset();
     spriteCollection = sprites;
     UpdateUI();
+    spriteCollection = nullptr;
 }
 
 void MapColorRandomItem::SetColorDropInfo(DropRow levelInfo, shell::BlockMode mode,
@@ -30,6 +31,7 @@ void MapColorRandomItem::SetColorDropInfo(DropRow levelInfo, shell::BlockMode mo
     colorBlockRunLevel.reset();
     spriteCollection = sprites;
     UpdateUI();
+    spriteCollection = nullptr;
 }
 
 void MapColorRandomItem::UpdateUI() {

@@ -27,7 +27,8 @@ public:
     shell::BlockMode blockModel = shell::BlockMode::none;
     RunRow colorBlockRunLevel;
     DropRow colorDropLevel;
-    const shell::SpriteCollection* spriteCollection = nullptr; // the game manager's, within a call
+    const shell::SpriteCollection* spriteCollection =
+        nullptr; // the game manager's, set only during a Set call
 
     static constexpr float kLoadDelay = 0.2f;
 
