@@ -60,6 +60,7 @@ TEST_F(CommandLine, AWrongSceneIsRefusedBeforeTheDataDirectoryIsMadeAndTheScenes
     // The shell's two scenes, then those of the modes that are there.
     EXPECT_NE(help.out.find("Scenes for --scene:\n  loading, home"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("Color_Drop, Color_Run"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("LM_Map_1"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("TTH_Map5"), std::string::npos) << help.out;
 }
 

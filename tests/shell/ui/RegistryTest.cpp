@@ -44,10 +44,10 @@ const bool registeredLate = HubUi::Register("seekerWinUi", [](UIManager& ui, eng
     ui.seekerWinUi =
         HubUi::MakePanel("seekerWinUi", canvas, {UiOrder::kEndPanel})->AddComponent<framework::BaseUI>();
 });
-const bool registeredEarly = HubUi::Register("_lmRandomMap", [](UIManager& ui, engine::Transform* canvas) {
-    g_built.push_back("_lmRandomMap");
-    ui._lmRandomMap =
-        HubUi::MakePanel("_lmRandomMap", canvas, {UiOrder::kModeHud})->AddComponent<framework::BaseUI>();
+const bool registeredEarly = HubUi::Register("igRezuvHavenPanel", [](UIManager& ui, engine::Transform* canvas) {
+    g_built.push_back("igRezuvHavenPanel");
+    ui.igRezuvHavenPanel =
+        HubUi::MakePanel("igRezuvHavenPanel", canvas, {UiOrder::kModeHud})->AddComponent<framework::BaseUI>();
 });
 
 // The hub's interface over a game manager as the boot leaves it.
@@ -118,8 +118,8 @@ TEST_F(RegistryTest, ModeBuildersRunAfterTheShellPanelsInFieldOrder) {
     ASSERT_TRUE(registeredLate && registeredEarly);
     g_built.clear();
     UIManager& m = Load();
-    EXPECT_EQ(g_built, (std::vector<std::string>{"_lmRandomMap", "seekerWinUi"}));
-    EXPECT_EQ(m._lmRandomMap->gameObject(), ui.Find("UI/Canvas/_lmRandomMap"));
+    EXPECT_EQ(g_built, (std::vector<std::string>{"igRezuvHavenPanel", "seekerWinUi"}));
+    EXPECT_EQ(m.igRezuvHavenPanel->gameObject(), ui.Find("UI/Canvas/igRezuvHavenPanel"));
     EXPECT_FALSE(HubUi::Register("noSuchField", [](UIManager&, engine::Transform*) {}));
     EXPECT_TRUE(h.Logged("\"noSuchField\" is no UIManager field", engine::LogLevel::Error));
 }
