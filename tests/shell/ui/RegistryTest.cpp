@@ -44,7 +44,8 @@ const bool registeredLate = HubUi::Register("seekerWinUi", [](UIManager& ui, eng
     ui.seekerWinUi =
         HubUi::MakePanel("seekerWinUi", canvas, {UiOrder::kEndPanel})->AddComponent<framework::BaseUI>();
 });
-const bool registeredEarly = HubUi::Register("igRezuvHavenPanel", [](UIManager& ui, engine::Transform* canvas) {
+const bool registeredEarly = HubUi::Register("igRezuvHavenPanel", [](UIManager& ui,
+                                                                     engine::Transform* canvas) {
     g_built.push_back("igRezuvHavenPanel");
     ui.igRezuvHavenPanel =
         HubUi::MakePanel("igRezuvHavenPanel", canvas, {UiOrder::kModeHud})->AddComponent<framework::BaseUI>();
