@@ -146,10 +146,11 @@ void Player::OpenPopup(PopupType popupType) {
         if (ui && ui->canNotSkipPanel && !ui->canNotSkipPanel->isTrigger) ui->canNotSkipPanel->Show();
         return;
     case PopupType::Lose: {
-        // At the prison's checkpoint 18 its own lose popup is the only one.
-        const bool prisonPopup = ModeLinks::Prison().DieLose();
-        if (!prisonPopup) StartCoroutine(OpenLosePanelLater());
+        // At the prison's checkpoint 18 its own lose popup is the only one; a fall in another mode never
+        // opens it (nor stops time), whatever checkpoint the prison saved.
         const GameType mode = RunningMode();
+        const bool prisonPopup = mode == GameType::WuzzleRezuv && ModeLinks::Prison().DieLose();
+        if (!prisonPopup) StartCoroutine(OpenLosePanelLater());
         if (mode == GameType::WuzzleRezuv || mode == GameType::Skarrow) {
             ++deathsAtCurrentCheckpoint;
             framework::TrackingManager::TrackEvent(TrackingEvent::die_at_check_point,

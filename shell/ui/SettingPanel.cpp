@@ -267,7 +267,7 @@ void SettingPanel::LeaveMode() {
         break;
     case GameType::ColorRun:
         UnloadByName(c->sceneString);
-        HidePanel(ui->colorBlockRunPanel);
+        ModeLinks::ColorRun().HideColorBlockRunPanel();
         HidePanel(ui->LosePanel);
         break;
     case GameType::HideAndSeek:

@@ -115,11 +115,12 @@ TEST_F(Player, FallDeathByModeAndPrisonPopup) {
         bool losePanel;
         bool dieEvent;
     };
-    const Case cases[] = {{GameType::ColorRun, false, true, false},
-                          {GameType::LavaMode, false, true, false},
-                          {GameType::Skarrow, false, true, true},
-                          {GameType::WuzzleRezuv, false, true, true},
-                          {GameType::WuzzleRezuv, true, false, true}};
+    // The prison is asked only when it runs: a colour-run fall with checkpoint 18 saved opens the shared
+    // panel and never the prison's popup.
+    const Case cases[] = {
+        {GameType::ColorRun, false, true, false},   {GameType::ColorRun, true, true, false},
+        {GameType::LavaMode, false, true, false},   {GameType::Skarrow, false, true, true},
+        {GameType::WuzzleRezuv, false, true, true}, {GameType::WuzzleRezuv, true, false, true}};
     BuildUi();
     MakePlayer();
     const auto LoseOpened = [] { return UIManager::Instance()->LosePanel->gameType == GameType::ColorRun; };
@@ -139,7 +140,7 @@ TEST_F(Player, FallDeathByModeAndPrisonPopup) {
         UIManager::Instance()->LosePanel->gameType = GameType::None;
 
         player->Die(PopupType::Lose);
-        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(calls, c.mode == GameType::WuzzleRezuv ? 1 : 0);
         engine::Time::SetTimeScale(0);
         h.StepSeconds(4);
         EXPECT_FALSE(LoseOpened()) << "the wait runs on game time";

@@ -44,12 +44,12 @@ const bool registeredLate = HubUi::Register("seekerWinUi", [](UIManager& ui, eng
     ui.seekerWinUi =
         HubUi::MakePanel("seekerWinUi", canvas, {UiOrder::kEndPanel})->AddComponent<framework::BaseUI>();
 });
-const bool registeredEarly =
-    HubUi::Register("colorBlockRunPanel", [](UIManager& ui, engine::Transform* canvas) {
-        g_built.push_back("colorBlockRunPanel");
-        ui.colorBlockRunPanel = HubUi::MakePanel("colorBlockRunPanel", canvas, {UiOrder::kModeHud})
-                                    ->AddComponent<framework::BaseUI>();
-    });
+const bool registeredEarly = HubUi::Register("igRezuvHavenPanel", [](UIManager& ui,
+                                                                     engine::Transform* canvas) {
+    g_built.push_back("igRezuvHavenPanel");
+    ui.igRezuvHavenPanel =
+        HubUi::MakePanel("igRezuvHavenPanel", canvas, {UiOrder::kModeHud})->AddComponent<framework::BaseUI>();
+});
 
 // The hub's interface over a game manager as the boot leaves it.
 class RegistryTest : public ::testing::Test {
@@ -119,8 +119,8 @@ TEST_F(RegistryTest, ModeBuildersRunAfterTheShellPanelsInFieldOrder) {
     ASSERT_TRUE(registeredLate && registeredEarly);
     g_built.clear();
     UIManager& m = Load();
-    EXPECT_EQ(g_built, (std::vector<std::string>{"colorBlockRunPanel", "seekerWinUi"}));
-    EXPECT_EQ(m.colorBlockRunPanel->gameObject(), ui.Find("UI/Canvas/colorBlockRunPanel"));
+    EXPECT_EQ(g_built, (std::vector<std::string>{"igRezuvHavenPanel", "seekerWinUi"}));
+    EXPECT_EQ(m.igRezuvHavenPanel->gameObject(), ui.Find("UI/Canvas/igRezuvHavenPanel"));
     EXPECT_FALSE(HubUi::Register("noSuchField", [](UIManager&, engine::Transform*) {}));
     EXPECT_TRUE(h.Logged("\"noSuchField\" is no UIManager field", engine::LogLevel::Error));
 }
