@@ -119,6 +119,7 @@ private:
     void HidePanel();
     void ReturnFireBalls();
 
+    std::vector<engine::Ref<engine::GameObject>> dyingBots_; // dead bots waiting for their give-back
     std::string nameCurrentScene_;
     Outcome outcome_ = Outcome::Open;
 };
