@@ -14,6 +14,7 @@ void TWHitEffect::Play(Kind kind, const engine::Vector3& at, float life) {
     if (!manager) return;
     auto& pool = manager->Pool;
     engine::GameObject* go = kind == Kind::Pow    ? pool.InstantiateTwEffctPow()
+                             : kind == Kind::Hit  ? pool.InstantiateTwEffctHit()
                              : kind == Kind::Hit2 ? pool.InstantiateTwEffctHit2()
                                                   : pool.InstantiateTwEffctHit3();
     if (!go) return;
@@ -45,6 +46,8 @@ void TWHitEffect::GiveBack(int life) {
     if (!manager) return;
     if (kind == Kind::Pow)
         manager->Pool.DestroyTwEffctPow(gameObject());
+    else if (kind == Kind::Hit)
+        manager->Pool.DestroyTwEffctHit(gameObject());
     else if (kind == Kind::Hit2)
         manager->Pool.DestroyTwEffectHit2(gameObject());
     else

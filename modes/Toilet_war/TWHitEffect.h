@@ -13,7 +13,7 @@ namespace Toilet_war {
 // its pool when its life ends, so no caller has to outlive it.
 class TWHitEffect : public engine::Behaviour {
 public:
-    enum class Kind { Pow, Hit2, Hit3 };
+    enum class Kind { Pow, Hit, Hit2, Hit3 };
     static constexpr float kLife = 1;         // seconds, real time: a boss's hit
     static constexpr float kShortLife = 0.5f; // a bot's hit
 

@@ -5,6 +5,7 @@
 #include "modes/Toilet_war/BotTw/BotOnline/TWBotOnlineController.h"
 #include "modes/Toilet_war/BotTw/BotOnline/TWBotToiletOnlineBehavior.h"
 #include "modes/Toilet_war/Data/TWConfig.h"
+#include "modes/Toilet_war/Object/TWHealBox.h"
 #include "modes/Toilet_war/TWFireBall.h"
 #include "modes/Toilet_war/UI/TWScoreboardControl.h"
 #include "modes/Toilet_war/UI/ToiletWarPanel.h"
@@ -251,15 +252,16 @@ void ToiletWarController::SpawnHealBox() {
     listHealBox.clear();
     const auto* pool = SharedPool();
     if (!pool || IsStandIn(pool->twHealBox)) {
-        engine::Debug::Log("SpawnHealBox: the heal boxes are not built yet; none are placed");
+        engine::Debug::LogError("SpawnHealBox: the pool has no heal-box template; none are placed");
         return;
     }
     for (const auto& spot : _listSpawnHealBox) {
         if (!spot) continue;
-        engine::GameObject* box = SharedPool()->InstantiateTwHealBox();
+        auto* box = SharedPool()->InstantiateTwHealBox<TWHealBox>();
         if (!box) continue;
         box->transform()->SetPosition(spot->position());
-        listHealBox.emplace_back(box);
+        box->Init();
+        listHealBox.emplace_back(box->gameObject());
     }
 }
 
@@ -525,6 +527,10 @@ void ToiletWarController::ReturnFireBalls() {
     if (!pool) return;
     for (TWFireBall* ball : engine::FindObjectsOfType<TWFireBall>(false))
         pool->DestroyTwFireBall(ball->gameObject());
+}
+
+void ToiletWarController::RemoveHealBox(const engine::GameObject* box) {
+    RemoveFrom(listHealBox, box);
 }
 
 void ToiletWarController::SetBotIdleState() {

@@ -5,6 +5,8 @@
 #include "modes/Toilet_war/BotTw/AIBoss/TwBossToiletController.h"
 #include "modes/Toilet_war/BotTw/BotOnline/TWBotOnlineController.h"
 #include "modes/Toilet_war/BotTw/BotOnline/TWBotToiletOnlineDamageable.h"
+#include "modes/Toilet_war/CameraManTw/RadialProcess.h"
+#include "modes/Toilet_war/Object/TWHealBox.h"
 #include "modes/Toilet_war/TWFireBall.h"
 #include "modes/Toilet_war/TWHitEffect.h"
 #include "modes/Toilet_war/ToiletWarController.h"
@@ -228,6 +230,27 @@ void BuildBot(engine::GameObject& root) {
     root.AddComponent<TWBotToiletOnlineDamageable>();
 }
 
+// A heal box: a crate in a 1.5 m trigger zone with its unlock ring on the floor.
+void BuildHealBox(engine::GameObject& root) {
+    root.name = kHealBoxTemplate;
+    root.layer = Layers::HealBox;
+    auto* rb = root.AddComponent<engine::Rigidbody>();
+    rb->SetIsKinematic(true);
+    rb->SetUseGravity(false);
+    auto* zone = root.AddComponent<engine::SphereCollider>();
+    zone->SetRadius(1.5f);
+    zone->SetIsTrigger(true);
+    Part(engine::PrimitiveType::Cube, "Crate", root.transform(), {0, 0.3f, 0}, {0.6f, 0.6f, 0.6f},
+         engine::Color::FromHex(0x66BB6AFF));
+    Part(engine::PrimitiveType::Cube, "Cross", root.transform(), {0, 0.61f, 0}, {0.4f, 0.02f, 0.12f},
+         engine::Color::white());
+    engine::GameObject* ring = Part(engine::PrimitiveType::Cylinder, "RadialProcess", root.transform(),
+                                    {0, 0.02f, 0}, {3, 0.01f, 3}, engine::Color{1, 1, 1, 0.4f});
+    auto* process = ring->AddComponent<RadialProcess>();
+    process->spriteRenderer = ring->GetComponent<engine::MeshRenderer>();
+    root.AddComponent<TWHealBox>()->radialProcess = process;
+}
+
 void BuildFireBall(engine::GameObject& root) {
     root.name = kFireBallTemplate;
     root.layer = Layers::Ignore_Raycast;
@@ -283,6 +306,10 @@ void RegisterToiletWarTemplates() {
         BuildHitEffect(root, kHit3Template, TWHitEffect::Kind::Hit3, engine::Color::FromHex(0x80DEEAFF));
     });
     engine::Templates::Register(kBotTemplate, BuildBot);
+    engine::Templates::Register(kHealBoxTemplate, BuildHealBox);
+    engine::Templates::Register(kHitTemplate, [](engine::GameObject& root) {
+        BuildHitEffect(root, kHitTemplate, TWHitEffect::Kind::Hit, engine::Color::FromHex(0xA5D6A7FF));
+    });
 }
 
 namespace {
