@@ -7,14 +7,18 @@
 
 namespace shell {
 
-// What a running mode tells the state dump about itself (the dump's game.mode). A mode registers its
-// reporter from a static initialiser; a mode without one reports null.
+// What a running mode tells the state dump about itself (its `game.mode` entry). A mode registers one
+// reporter from a static initialiser:
+//
+//     static const bool reported = shell::ModeReport::Register(GameType::LavaMode, ReportLava);
 class ModeReport {
 public:
     using Reporter = std::function<nlohmann::ordered_json()>;
-    // Returns true so that it can initialise a static.
-    static bool Register(GameType type, Reporter reporter);
-    static nlohmann::ordered_json Report(GameType type);
+
+    // False (with an error line) for None, an empty reporter or a mode that has one already.
+    static bool Register(GameType mode, Reporter reporter);
+    // The mode's report, or null when it has no reporter.
+    static nlohmann::ordered_json Report(GameType mode);
 };
 
 } // namespace shell
