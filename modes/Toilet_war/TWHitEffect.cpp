@@ -9,20 +9,30 @@
 
 namespace Toilet_war {
 
-void TWHitEffect::Play(Kind kind, const engine::Vector3& at) {
+void TWHitEffect::Play(Kind kind, const engine::Vector3& at, float life) {
     const auto manager = shell::GameManager::Instance();
     if (!manager) return;
-    engine::GameObject* go =
-        kind == Kind::Pow ? manager->Pool.InstantiateTwEffctPow() : manager->Pool.InstantiateTwEffctHit2();
+    auto& pool = manager->Pool;
+    engine::GameObject* go = kind == Kind::Pow    ? pool.InstantiateTwEffctPow()
+                             : kind == Kind::Hit  ? pool.InstantiateTwEffctHit()
+                             : kind == Kind::Hit2 ? pool.InstantiateTwEffctHit2()
+                                                  : pool.InstantiateTwEffctHit3();
     if (!go) return;
     go->transform()->SetPosition(at);
-    if (auto* effect = go->GetComponent<TWHitEffect>(); effect && effect->particles)
-        effect->particles->Play();
+    auto* effect = go->GetComponent<TWHitEffect>();
+    if (!effect) return;
+    if (effect->particles) effect->particles->Play();
+    if (life != kLife) effect->Live(life);
 }
 
 void TWHitEffect::OnEnable() {
+    Live(kLife);
+}
+
+// A new life replaces the pending end of the current one.
+void TWHitEffect::Live(float seconds) {
     const int life = ++life_;
-    engine::Tweens::DelayedCall(kLife, [this, life] { GiveBack(life); }).SetLink(this);
+    engine::Tweens::DelayedCall(seconds, [this, life] { GiveBack(life); }).SetLink(this);
 }
 
 void TWHitEffect::OnDisable() {
@@ -36,8 +46,12 @@ void TWHitEffect::GiveBack(int life) {
     if (!manager) return;
     if (kind == Kind::Pow)
         manager->Pool.DestroyTwEffctPow(gameObject());
-    else
+    else if (kind == Kind::Hit)
+        manager->Pool.DestroyTwEffctHit(gameObject());
+    else if (kind == Kind::Hit2)
         manager->Pool.DestroyTwEffectHit2(gameObject());
+    else
+        manager->Pool.DestroyTwEffectHit3(gameObject());
 }
 
 } // namespace Toilet_war

@@ -2,7 +2,10 @@
 
 #include "modes/Toilet_war/BotTw/AIBoss/TWBossBehaviour.h"
 #include "modes/Toilet_war/BotTw/AIBoss/TwBossToiletController.h"
+#include "modes/Toilet_war/BotTw/BotOnline/TWBotOnlineController.h"
+#include "modes/Toilet_war/BotTw/BotOnline/TWBotToiletOnlineBehavior.h"
 #include "modes/Toilet_war/Data/TWConfig.h"
+#include "modes/Toilet_war/Object/TWHealBox.h"
 #include "modes/Toilet_war/TWFireBall.h"
 #include "modes/Toilet_war/UI/TWScoreboardControl.h"
 #include "modes/Toilet_war/UI/ToiletWarPanel.h"
@@ -86,11 +89,12 @@ void PlaceAgent(engine::GameObject* go, const engine::Vector3& at) {
     if (agent) agent->SetEnabled(true);
 }
 
-template <class Fn> void ForEachBehaviour(const std::vector<engine::Ref<engine::GameObject>>& list, Fn fn) {
+// Runs `fn` on the brain of every listed agent whose controller is of type Agent.
+template <class Agent, class Fn>
+void ForEachBrain(const std::vector<engine::Ref<engine::GameObject>>& list, Fn fn) {
     for (const auto& go : list)
         if (go)
-            if (auto* boss = go->GetComponent<TwBossToiletController>(); boss && boss->behaviour)
-                fn(*boss->behaviour);
+            if (auto* agent = go->GetComponent<Agent>(); agent && agent->behaviour) fn(*agent->behaviour);
 }
 
 void RemoveFrom(std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* go) {
@@ -230,16 +234,17 @@ const std::string* ToiletWarController::GetBossByTypeAttackRandom(ToiletAttackTy
 void ToiletWarController::SpawnBot() {
     const auto* pool = SharedPool();
     if (!pool || IsStandIn(pool->twBotOnlineController)) {
-        engine::Debug::Log("SpawnBot: the online bots are not built yet; none join the match");
+        engine::Debug::LogError("SpawnBot: the pool has no online-bot template; none join the match");
         return;
     }
     const int n = engine::Random::Range(6, 8);
     for (int i = 0; i < n; ++i) {
         const engine::Vector3 at = GetUniqueRandomPosition(RandomMonsterPos(), kSpawnRadius, kSpawnSpacing);
-        engine::GameObject* bot = SharedPool()->InstantiateTwBotOnlineController();
+        auto* bot = SharedPool()->InstantiateTwBotOnlineController<TWBotOnlineController>();
         if (!bot) continue;
-        PlaceAgent(bot, at);
-        listBot.emplace_back(bot);
+        bot->SetInfo();
+        PlaceAgent(bot->gameObject(), at);
+        listBot.emplace_back(bot->gameObject());
     }
 }
 
@@ -247,15 +252,16 @@ void ToiletWarController::SpawnHealBox() {
     listHealBox.clear();
     const auto* pool = SharedPool();
     if (!pool || IsStandIn(pool->twHealBox)) {
-        engine::Debug::Log("SpawnHealBox: the heal boxes are not built yet; none are placed");
+        engine::Debug::LogError("SpawnHealBox: the pool has no heal-box template; none are placed");
         return;
     }
     for (const auto& spot : _listSpawnHealBox) {
         if (!spot) continue;
-        engine::GameObject* box = SharedPool()->InstantiateTwHealBox();
+        auto* box = SharedPool()->InstantiateTwHealBox<TWHealBox>();
         if (!box) continue;
         box->transform()->SetPosition(spot->position());
-        listHealBox.emplace_back(box);
+        box->Init();
+        listHealBox.emplace_back(box->gameObject());
     }
 }
 
@@ -400,11 +406,15 @@ void ToiletWarController::OnHumanDie(TWDieEvent& e) {
     RefreshScoreboard();
 }
 
+// A bot already gone, or back in its pool by the teardown, is left alone.
 void ToiletWarController::DestroyBot(ToiletCharacterType type, engine::GameObject* bot) {
     if (type != ToiletCharacterType::BotOnline || !bot) return;
     const engine::Ref<engine::GameObject> ref(bot);
-    engine::Tweens::DelayedCall(kBotGiveBack, [ref] {
-        if (auto* pool = SharedPool(); pool && ref) pool->DestroyTwBotOnlineController(ref.get());
+    dyingBots_.push_back(ref);
+    engine::Tweens::DelayedCall(kBotGiveBack, [this, ref] {
+        RemoveFrom(dyingBots_, ref.get());
+        if (auto* pool = SharedPool(); pool && ref && ref->activeSelf())
+            pool->DestroyTwBotOnlineController(ref.get());
     }).SetLink(this);
 }
 
@@ -498,11 +508,14 @@ void ToiletWarController::ResetPlayer() {
 void ToiletWarController::DestroyAllBot() {
     if (auto* pool = SharedPool()) {
         for (const auto& bot : listBot)
-            if (bot) pool->DestroyTwBotOnlineController(bot.get());
+            if (bot && bot->activeSelf()) pool->DestroyTwBotOnlineController(bot.get());
+        for (const auto& bot : dyingBots_)
+            if (bot && bot->activeSelf()) pool->DestroyTwBotOnlineController(bot.get());
         for (const auto& box : listHealBox)
-            if (box) pool->DestroyTwHealBox(box.get());
+            if (box && box->activeSelf()) pool->DestroyTwHealBox(box.get());
     }
     listBot.clear();
+    dyingBots_.clear();
     listHealBox.clear();
     for (TwBossToiletController* boss : GetComponentsInChildren<TwBossToiletController>(true))
         engine::Object::Destroy(boss->gameObject());
@@ -516,16 +529,22 @@ void ToiletWarController::ReturnFireBalls() {
         pool->DestroyTwFireBall(ball->gameObject());
 }
 
-// The online bots are not built yet, so listBot stays empty and there is no bot to idle.
-void ToiletWarController::SetBotIdleState() {}
+void ToiletWarController::RemoveHealBox(const engine::GameObject* box) {
+    RemoveFrom(listHealBox, box);
+}
+
+void ToiletWarController::SetBotIdleState() {
+    ForEachBrain<TWBotOnlineController>(listBot, [](auto& b) { b.ChangeState(shell::AiState::Idle); });
+}
 
 void ToiletWarController::StopAllBotAndBoss() {
     SetBotIdleState();
-    ForEachBehaviour(listBoss, [](TWBossBehaviour& b) { b.ChangeState(shell::AiState::Idle); });
+    ForEachBrain<TwBossToiletController>(listBoss, [](auto& b) { b.ChangeState(shell::AiState::Idle); });
 }
 
 void ToiletWarController::StartAllBotAndBoss() {
-    ForEachBehaviour(listBoss, [](TWBossBehaviour& b) { b.ChangeState(shell::AiState::Move); });
+    ForEachBrain<TWBotOnlineController>(listBot, [](auto& b) { b.ChangeState(shell::AiState::Move); });
+    ForEachBrain<TwBossToiletController>(listBoss, [](auto& b) { b.ChangeState(shell::AiState::Move); });
 }
 
 void ToiletWarController::RefreshScoreboard() {

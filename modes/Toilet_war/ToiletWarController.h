@@ -91,6 +91,8 @@ public:
     void SetBotIdleState();
     void StopAllBotAndBoss();
     void StartAllBotAndBoss();
+    // A used heal box leaves the match.
+    void RemoveHealBox(const engine::GameObject* box);
     // The state as the settings panel sets it; entering Playing settles a match decided meanwhile.
     void SetToiletWarState(ToiletWarState state);
 
@@ -119,6 +121,7 @@ private:
     void HidePanel();
     void ReturnFireBalls();
 
+    std::vector<engine::Ref<engine::GameObject>> dyingBots_; // dead bots waiting for their give-back
     std::string nameCurrentScene_;
     Outcome outcome_ = Outcome::Open;
 };

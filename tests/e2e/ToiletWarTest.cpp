@@ -87,7 +87,8 @@ TEST_F(ToiletWarPlay, TheCardStartsTheFirstLevelWhoseClockHoldsInTheSettingsAndT
     const Json clock = Dump("tw_clock"); // 4.3 s after the load
     EXPECT_EQ(Text(clock, "txtLevel"), "Level 1");
     EXPECT_EQ(Text(clock, "scoreboardControl/txtTime"), "01:59");
-    EXPECT_EQ(Text(clock, "scoreboardControl/txtHumanLive"), "1");
+    const std::string humans = Text(clock, "scoreboardControl/txtHumanLive"); // 6 or 7 bots and the player
+    EXPECT_TRUE(humans == "7" || humans == "8") << humans;
     const std::string bosses = Text(clock, "scoreboardControl/txtZombieLive");
     EXPECT_TRUE(bosses == "15" || bosses == "16") << bosses;
 
@@ -156,7 +157,7 @@ TEST_F(ToiletWarPlay, WithoutInputThePlayerFallsRevivesAndLosesAtTheEndOfTheCloc
     EXPECT_TRUE(PanelShown(lost, "LosePanel"));
     EXPECT_EQ(Mode(lost)["remingTime"], 0);
     EXPECT_EQ(Events(lost, "lose_level"), (std::vector<std::string>{"game=ToiletWar, level=1"}));
-    EXPECT_EQ(Events(lost, "revive").size(), 6u);
+    EXPECT_EQ(Events(lost, "revive").size(), 4u);
 
     const Json retried = Dump("tw_retried");
     EXPECT_EQ(Scenes(retried), (std::vector<std::string>{"home", "ToiletWarLV1"}));

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Collider;
-}
+class Transform;
+} // namespace engine
 
 namespace Toilet_war {
 
@@ -34,5 +35,10 @@ private:
 // The target carried by an object, or by the body a collider belongs to; empty when there is none.
 TWTargetRef AttackTargetOf(const engine::GameObject* go);
 TWTargetRef AttackTargetOf(const engine::Collider* collider);
+
+// The agents' target search: of the first `maxColliders` (at most 4) colliders a sphere of `range` around
+// `self` meets on `layerMask`, in the order found, the strictly nearest (to the collider's transform) that
+// carries a living target outside `self`'s own object tree.
+TWTargetRef FindNearestTarget(engine::Transform* self, float range, int layerMask, int maxColliders);
 
 } // namespace Toilet_war

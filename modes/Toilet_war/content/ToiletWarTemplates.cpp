@@ -1,8 +1,12 @@
-// The pool's toilet-war templates: the boss toilets (two melee, one fireball thrower), the fireball and
-// the two hit effects.
+// The pool's toilet-war templates: the boss toilets (two melee, one fireball thrower), the online bot,
+// the fireball and the hit effects.
 #include "modes/Toilet_war/BotTw/AIBoss/TWBossAnimator.h"
 #include "modes/Toilet_war/BotTw/AIBoss/TWBossToiletDamageable.h"
 #include "modes/Toilet_war/BotTw/AIBoss/TwBossToiletController.h"
+#include "modes/Toilet_war/BotTw/BotOnline/TWBotOnlineController.h"
+#include "modes/Toilet_war/BotTw/BotOnline/TWBotToiletOnlineDamageable.h"
+#include "modes/Toilet_war/CameraManTw/RadialProcess.h"
+#include "modes/Toilet_war/Object/TWHealBox.h"
 #include "modes/Toilet_war/TWFireBall.h"
 #include "modes/Toilet_war/TWHitEffect.h"
 #include "modes/Toilet_war/ToiletWarController.h"
@@ -11,6 +15,7 @@
 #include "modes/Toilet_war/content/ToiletWarTemplates.h"
 
 #include "shell/datas/BuildConstants.h"
+#include "shell/player/PlayerAnimator.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -23,10 +28,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/CharacterFigure.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 
 #include <memory>
@@ -41,6 +48,7 @@ using engine::AnimatorConditionMode;
 constexpr int kTargetMask = Layers::PlayerMask | Layers::BotDamgeableMask;
 constexpr float kBodyHeight = 1.8f, kBodyRadius = 0.5f;
 constexpr float kAgentSpeed = 3.5f;
+constexpr float kBotSpeed = 4;
 
 struct BossLook {
     const char* name;
@@ -83,20 +91,24 @@ engine::Transform* Point(const char* name, engine::Transform* parent, engine::Ve
     return go->transform();
 }
 
-// The bar over the boss on a world-space canvas that faces the screen.
-TWHealBarBoss* HealBar(engine::Transform* root, float height) {
-    engine::Canvas* canvas = engine::UIFactory::CreateCanvas("TWHealBarBoss", 0);
+// A world-space canvas over an agent that faces the screen.
+engine::Canvas* Overhead(const char* name, engine::Transform* root, float height) {
+    engine::Canvas* canvas = engine::UIFactory::CreateCanvas(name, 0);
     canvas->SetRenderMode(engine::RenderMode::WorldSpace);
     canvas->transform()->SetParent(root, false);
     canvas->transform()->SetLocalPosition({0, height, 0});
     canvas->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
     canvas->gameObject()->AddComponent<FowrdCamera>();
-    auto* bar = canvas->gameObject()->AddComponent<TWHealBarBoss>();
-    engine::Image* back = engine::UIFactory::CreateImage("groupHpBar", canvas->transform(), "White",
+    return canvas;
+}
+
+// The bar over the agent, on `holder`; its group is its first child.
+TWHealBarBoss* HealBar(engine::GameObject* holder, engine::Color fillColor) {
+    auto* bar = holder->AddComponent<TWHealBarBoss>();
+    engine::Image* back = engine::UIFactory::CreateImage("groupHpBar", holder->transform(), "White",
                                                          engine::Color::FromHex(0x1A2444FF));
     back->gameObject()->GetComponent<engine::RectTransform>()->SetSizeDelta({140, 18});
-    engine::Image* fill = engine::UIFactory::CreateImage("healBar", back->transform(), "White",
-                                                         engine::Color::FromHex(0xE53935FF));
+    engine::Image* fill = engine::UIFactory::CreateImage("healBar", back->transform(), "White", fillColor);
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->gameObject()->GetComponent<engine::RectTransform>()->SetSizeDelta({140, 18});
@@ -148,10 +160,95 @@ void BuildBoss(engine::GameObject& root, const BossLook& look) {
     boss->animator = bossAnimator;
     boss->collider = body;
     boss->centerPos = Point("centerPos", t, {0, 0.9f, 0});
-    boss->healthBar = HealBar(t, 2.1f);
+    boss->healthBar =
+        HealBar(Overhead("TWHealBarBoss", t, 2.1f)->gameObject(), engine::Color::FromHex(0xE53935FF));
     auto* damageable = root.AddComponent<TWBossToiletDamageable>();
     damageable->targetPoint = Point("targetPoint", t, {0, 1.0f, 0});
     damageable->attackPoint = Point("attackPoint", t, {0, 1.2f, 0.6f});
+}
+
+std::shared_ptr<engine::AnimatorController> BotController() {
+    static const std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>("TwBotOnline");
+        c->AddTrigger("Idle").AddTrigger("Dead").AddTrigger("is_attack").AddBool("isMove");
+        engine::AnimatorControllerLayer& base = c->AddLayer("Base Layer", 1);
+        base.AddState("Idle", 1, true).AddTransition("Run").When("isMove", AnimatorConditionMode::If);
+        base.AddState("Run", 0.6f, true).AddTransition("Idle").When("isMove", AnimatorConditionMode::IfNot);
+        base.AddState("Attack", 0.6f).AddTransition("Idle").ExitTime(1);
+        base.AddState("Dead", 1);
+        base.AddAnyStateTransition("Dead").When("Dead", AnimatorConditionMode::If).Duration(0.1f);
+        base.AddAnyStateTransition("Idle").When("Idle", AnimatorConditionMode::If).Duration(0.1f);
+        base.AddAnyStateTransition("Attack").When("is_attack", AnimatorConditionMode::If).Duration(0.05f);
+        return c;
+    }();
+    return controller;
+}
+
+// An online bot: a figure in its own colours on the layer the bosses search, with its name and bar over
+// its head.
+void BuildBot(engine::GameObject& root) {
+    root.name = kBotTemplate;
+    root.tag = std::string(Tags::Bot);
+    root.layer = Layers::BotDamgeable;
+    engine::Transform* t = root.transform();
+    auto* rb = root.AddComponent<engine::Rigidbody>();
+    rb->SetIsKinematic(true);
+    rb->SetUseGravity(false);
+    auto* body = root.AddComponent<engine::CapsuleCollider>();
+    body->SetRadius(0.35f);
+    body->SetHeight(kBodyHeight);
+    body->SetCenter({0, kBodyHeight / 2, 0});
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->speed = kBotSpeed;
+    agent->radius = 0.35f;
+    agent->height = kBodyHeight;
+    agent->stoppingDistance = 0.5f;
+
+    engine::GameObject* model = engine::GameObject::Create("Body", t);
+    auto* animator = model->AddComponent<engine::Animator>(BotController());
+    engine::CharacterFigure::Colors colors;
+    colors.shirt = engine::Color::FromHex(0x66BB6AFF);
+    colors.trousers = engine::Color::FromHex(0x5D4037FF);
+    model->AddComponent<engine::CharacterFigure>(colors)->animator = animator;
+    auto* figure = root.AddComponent<shell::Fennick_reskin::PlayerAnimator>();
+    figure->animator = animator;
+
+    auto* bot = root.AddComponent<TWBotOnlineController>();
+    bot->MaxHp = 3;
+    bot->rangeAtk = 1.6f;
+    bot->rangeMove = 8;
+    bot->layerMask = Layers::BotToiletMask;
+    bot->agent = agent;
+    bot->animator = figure;
+    bot->centerPos = Point("centerPos", t, {0, 0.9f, 0});
+    engine::Canvas* overhead = Overhead("Overhead", t, 2.1f);
+    engine::GameObject* holder = engine::UIFactory::CreateObject("TWHealBarBoss", overhead->transform());
+    bot->healthBar = HealBar(holder, engine::Color::FromHex(0x43A047FF));
+    engine::Text* name = engine::UIFactory::CreateText("txtName", overhead->transform(), "", 28);
+    name->transform()->SetLocalPosition({0, 30, 0});
+    bot->txtName = name;
+    root.AddComponent<TWBotToiletOnlineDamageable>();
+}
+
+// A heal box: a crate in a 1.5 m trigger zone with its unlock ring on the floor.
+void BuildHealBox(engine::GameObject& root) {
+    root.name = kHealBoxTemplate;
+    root.layer = Layers::HealBox;
+    auto* rb = root.AddComponent<engine::Rigidbody>();
+    rb->SetIsKinematic(true);
+    rb->SetUseGravity(false);
+    auto* zone = root.AddComponent<engine::SphereCollider>();
+    zone->SetRadius(1.5f);
+    zone->SetIsTrigger(true);
+    Part(engine::PrimitiveType::Cube, "Crate", root.transform(), {0, 0.3f, 0}, {0.6f, 0.6f, 0.6f},
+         engine::Color::FromHex(0x66BB6AFF));
+    Part(engine::PrimitiveType::Cube, "Cross", root.transform(), {0, 0.61f, 0}, {0.4f, 0.02f, 0.12f},
+         engine::Color::white());
+    engine::GameObject* ring = Part(engine::PrimitiveType::Cylinder, "RadialProcess", root.transform(),
+                                    {0, 0.02f, 0}, {3, 0.01f, 3}, engine::Color{1, 1, 1, 0.4f});
+    auto* process = ring->AddComponent<RadialProcess>();
+    process->spriteRenderer = ring->GetComponent<engine::MeshRenderer>();
+    root.AddComponent<TWHealBox>()->radialProcess = process;
 }
 
 void BuildFireBall(engine::GameObject& root) {
@@ -204,6 +301,14 @@ void RegisterToiletWarTemplates() {
     });
     engine::Templates::Register(kHit2Template, [](engine::GameObject& root) {
         BuildHitEffect(root, kHit2Template, TWHitEffect::Kind::Hit2, engine::Color::FromHex(0xFFFFFFFF));
+    });
+    engine::Templates::Register(kHit3Template, [](engine::GameObject& root) {
+        BuildHitEffect(root, kHit3Template, TWHitEffect::Kind::Hit3, engine::Color::FromHex(0x80DEEAFF));
+    });
+    engine::Templates::Register(kBotTemplate, BuildBot);
+    engine::Templates::Register(kHealBoxTemplate, BuildHealBox);
+    engine::Templates::Register(kHitTemplate, [](engine::GameObject& root) {
+        BuildHitEffect(root, kHitTemplate, TWHitEffect::Kind::Hit, engine::Color::FromHex(0xA5D6A7FF));
     });
 }
 

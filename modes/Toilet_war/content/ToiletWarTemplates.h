@@ -9,6 +9,10 @@ inline constexpr const char* kFireBallBossTemplate = "TwBossToiletFireBall";
 inline constexpr const char* kFireBallTemplate = "TwFireBall";
 inline constexpr const char* kPowTemplate = "TwEffctPow";
 inline constexpr const char* kHit2Template = "TwEffctHit2";
+inline constexpr const char* kHit3Template = "TwEffctHit3";
+inline constexpr const char* kBotTemplate = "TwBotOnline";
+inline constexpr const char* kHitTemplate = "TwEffctHit";
+inline constexpr const char* kHealBoxTemplate = "TwHealBox";
 
 // Registers them (done at start-up; tests may call it again).
 void RegisterToiletWarTemplates();

@@ -36,8 +36,8 @@ TEST_F(ToiletWarHud, ShowsTheLevelTheCountsAndTheFullClock) {
     EXPECT_TRUE(Shown(Hud()));
     EXPECT_EQ(Text(Hud()->txtLevel), "Level 12");
     EXPECT_EQ(Time(), "02:00");
-    // No online bots yet: the player is the only human.
-    EXPECT_EQ(Text(Hud()->scoreboardControl->txtHumanLive), "1");
+    // The online bots and the player.
+    EXPECT_EQ(Text(Hud()->scoreboardControl->txtHumanLive), std::to_string(Match()->listBot.size() + 1));
     EXPECT_EQ(Text(Hud()->scoreboardControl->txtZombieLive), std::to_string(Match()->listBoss.size()));
     EXPECT_EQ(ui.Find("UI/Canvas/ToiletWarPanel/Attack") != nullptr, true);
 }

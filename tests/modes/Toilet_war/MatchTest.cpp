@@ -16,10 +16,12 @@ namespace {
 
 class ToiletWar : public ToiletWarMatch {
 protected:
-    // The bosses stand still and strike nobody, so only the test decides who falls.
+    // The bosses and bots stand still and strike nobody, so only the test decides who falls.
     void ShieldPlayer() {
         for (TwBossToiletController* boss : Bosses())
             boss->behaviour->Stop();
+        for (Toilet_war::TWBotOnlineController* bot : Bots())
+            bot->behaviour->Stop();
     }
     void Pause() { Ui().SettingPanel->SetInfo(); }
     void Resume() { Ui().SettingPanel->Close(); }
@@ -54,8 +56,8 @@ TEST_F(ToiletWar, TheFirstDrawSpawnsFifteenOrSixteenBossesTwoOfThemThrowingFire)
     const std::size_t first = Match()->listBoss.size();
     EXPECT_TRUE(first == 15 || first == 16) << first;
     EXPECT_EQ(Fireballs(), 2);
-    EXPECT_EQ(Match()->GetHumanLive(), 1);
-    EXPECT_TRUE(h.Logged("SpawnBot: the online bots are not built yet"));
+    const int humans = Match()->GetHumanLive(); // 6 or 7 bots and the player
+    EXPECT_TRUE(humans == 7 || humans == 8) << humans;
     for (const auto& [draw, expected] : {std::pair{0.0f, 15u}, std::pair{0.999f, 16u}}) {
         engine::Random::Script({draw});
         Respawn();
@@ -183,7 +185,8 @@ TEST_F(ToiletWar, ThePlayersDeathOffersTheReviveAndTheReviveKeepsTheTimeWithATen
     h.StepSeconds(0.3);
     EXPECT_TRUE(ReviveShown());
     EXPECT_EQ(Match()->remingTime, left) << "the clock stopped at the death";
-    EXPECT_EQ(Text(Hud()->scoreboardControl->txtHumanLive), "1") << "a dead player still counts";
+    EXPECT_EQ(Text(Hud()->scoreboardControl->txtHumanLive), std::to_string(Match()->listBot.size() + 1))
+        << "a dead player still counts";
 
     Match()->Revive();
     EXPECT_EQ(Match()->toiletWarState, ToiletWarState::Playing);

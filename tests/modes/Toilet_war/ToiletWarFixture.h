@@ -6,6 +6,8 @@
 #include "modes/Toilet_war/BotTw/AIBoss/TWBossBehaviour.h"
 #include "modes/Toilet_war/BotTw/AIBoss/TWBossToiletDamageable.h"
 #include "modes/Toilet_war/BotTw/AIBoss/TwBossToiletController.h"
+#include "modes/Toilet_war/BotTw/BotOnline/TWBotOnlineController.h"
+#include "modes/Toilet_war/BotTw/BotOnline/TWBotToiletOnlineBehavior.h"
 #include "modes/Toilet_war/ToiletWarController.h"
 #include "modes/Toilet_war/UI/TWScoreboardControl.h"
 #include "modes/Toilet_war/UI/ToiletWarPanel.h"
@@ -18,6 +20,7 @@
 #include "shell/ui/AdsBreakPanel.h"
 #include "shell/ui/LosePanel.h"
 #include "shell/ui/RevivePanel.h"
+#include "shell/ui/SettingPanel.h"
 #include "shell/ui/WinPanel.h"
 
 #include "engine/core/Random.h"
@@ -60,6 +63,12 @@ protected:
         std::vector<TwBossToiletController*> out;
         for (const auto& go : Match()->listBoss)
             if (go) out.push_back(go->GetComponent<TwBossToiletController>());
+        return out;
+    }
+    std::vector<Toilet_war::TWBotOnlineController*> Bots() const {
+        std::vector<Toilet_war::TWBotOnlineController*> out;
+        for (const auto& go : Match()->listBot)
+            if (go) out.push_back(go->GetComponent<Toilet_war::TWBotOnlineController>());
         return out;
     }
     static void Kill(TwBossToiletController* boss) {

@@ -14,11 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
-
-#include <array>
-#include <limits>
 
 namespace Toilet_war {
 
@@ -63,22 +59,7 @@ engine::IEnumerator TwBossToiletController::ReleaseAgentLater() {
 }
 
 TWTargetRef TwBossToiletController::FindNearestTarget(float range) {
-    std::array<engine::Collider*, 2> found{};
-    const engine::Vector3 self = transform()->position();
-    const int n = engine::Physics::OverlapSphereNonAlloc(self, range, found, layerMask);
-    TWTargetRef best;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (int i = 0; i < n; ++i) {
-        const engine::Collider* c = found[static_cast<std::size_t>(i)];
-        const float d = engine::Distance(self, c->transform()->position());
-        if (d >= bestDistance) continue;
-        TWTargetRef target = AttackTargetOf(c);
-        if (!target || target->IsDie()) continue;
-        if (target->GetTransform()->root() == transform()->root()) continue;
-        best = target;
-        bestDistance = d;
-    }
-    return best;
+    return Toilet_war::FindNearestTarget(transform(), range, layerMask, 2);
 }
 
 void TwBossToiletController::MoveTo(const engine::Vector3& destination) {

@@ -1,0 +1,113 @@
+#include "modes/Toilet_war/Object/TWHealBox.h"
+
+#include "modes/Toilet_war/CameraManTw/RadialProcess.h"
+#include "modes/Toilet_war/TWHitEffect.h"
+#include "modes/Toilet_war/ToiletWarController.h"
+
+#include "shell/datas/BuildConstants.h"
+#include "shell/manager/GameController.h"
+#include "shell/manager/GameManager.h"
+#include "shell/player/Player.h"
+#include "shell/player/PlayerHealth.h"
+
+#include "framework/ads/AdManager.h"
+#include "framework/core/EventManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+
+namespace Toilet_war {
+namespace {
+
+shell::_marrowkin::ToiletWarProfile* Profile() {
+    const auto manager = shell::GameManager::Instance();
+    return manager && manager->PlayerProfile ? &manager->PlayerProfile->ToiletWarProfile : nullptr;
+}
+
+bool FreeUse() {
+    const auto* profile = Profile();
+    return profile && profile->FruitHealthFree;
+}
+
+} // namespace
+
+void TWHealBox::Init() {
+    IsFree = FreeUse();
+    if (radialProcess) {
+        radialProcess->Init();
+        // One subscription however often a pooled box is prepared again.
+        radialProcess->action = [this] { Action(); };
+    }
+    ShowRing();
+}
+
+void TWHealBox::OnEnable() {
+    framework::EventManager::Instance().AddListener(this, &TWHealBox::ResetInterface);
+}
+
+void TWHealBox::OnDisable() {
+    framework::EventManager::Instance().RemoveListener(this, &TWHealBox::ResetInterface);
+}
+
+void TWHealBox::ResetInterface(TWUseHealBox& /*e*/) {
+    IsFree = FreeUse();
+    ShowRing();
+}
+
+void TWHealBox::ShowRing() {
+    if (radialProcess) radialProcess->gameObject()->SetActive(!IsFree);
+}
+
+void TWHealBox::OnTriggerEnter(engine::Collider* other) {
+    if (!other || !other->gameObject()->CompareTag(shell::BuildConstants::Tags::Player)) return;
+    if (!other->gameObject()->GetComponent<shell::Fennick_reskin::Player>()) return;
+    IsFree = FreeUse();
+    if (IsFree)
+        RewardComplete();
+    else if (radialProcess)
+        radialProcess->SetIsFill(true);
+}
+
+void TWHealBox::Action() {
+    const auto ads = framework::AdManager::Instance();
+    if (!ads) return;
+    const engine::Ref<TWHealBox> self(this);
+    // A reward that comes after the box has gone, or gone back to its pool, heals nobody.
+    ads->ShowRewardedVideo(
+        [self] {
+            if (self && self->gameObject()->activeInHierarchy()) self->RewardComplete();
+        },
+        {}, kPlacement);
+}
+
+void TWHealBox::RewardComplete() {
+    if (auto* profile = Profile(); profile && profile->FruitHealthFree) {
+        profile->FruitHealthFree = false;
+        profile->Save();
+    }
+    const auto controller = shell::GameController::Instance();
+    shell::Fennick_reskin::Player* player = controller ? controller->player.get() : nullptr;
+    HealPlayer(player);
+    if (player)
+        TWHitEffect::Play(TWHitEffect::Kind::Hit,
+                          player->transform()->position() + engine::Vector3(0, 0.5f, 0));
+    if (const auto match = ToiletWarController::Instance()) match->RemoveHealBox(gameObject());
+    if (const auto manager = shell::GameManager::Instance()) manager->Pool.DestroyTwHealBox(gameObject());
+}
+
+void TWHealBox::HealPlayer(shell::Fennick_reskin::Player* player) {
+    if (!player) return;
+    const auto manager = shell::GameManager::Instance();
+    const float maxHp =
+        manager ? manager->GameConfig.playerConfigCollection.GetPlayerConfig(shell::GameType::ToiletWar).maxHp
+                : player->playerConfig.maxHp;
+    player->playerConfig.hp = std::min(maxHp, player->playerConfig.hp + maxHp);
+    if (player->playerHealth) player->playerHealth->SetHeathBar(player->playerConfig.hp);
+    TWUseHealBox e;
+    framework::EventManager::Instance().Raise(e);
+}
+
+} // namespace Toilet_war
