@@ -77,6 +77,7 @@ public:
         if (Fennick_reskin::ButtonController* hud = Hud())
             if (shell::Fennick_reskin::BtnBooster* shield = hud->btShield()) shield->RepleaceRevive();
     }
+    void ReleasePlayer() override { prison::ReleasePlayer(); }
     bool FirstCheckPointPosition(engine::Vector3& position) override {
         CheckPointController* points = Points();
         if (!points || points->listCheckPoint.empty() || !points->listCheckPoint[0]) return false;
