@@ -3,6 +3,7 @@
 #include "modes/prison/course/CheckPoint.h"
 #include "modes/prison/course/CheckPointController.h"
 #include "modes/prison/course/PrisonSave.h"
+#include "modes/prison/props/PickUps.h"
 #include "modes/prison/ui/ButtonController.h"
 #include "modes/prison/ui/HudButtons.h"
 
@@ -13,6 +14,7 @@
 #include "shell/player/RunningMode.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 
@@ -55,6 +57,15 @@ public:
     void ChangeBullet(int count) override {
         if (Fennick_reskin::ButtonController* hud = Hud(); hud && hud->btnShootFruit)
             hud->btnShootFruit->ChangeBullet(count);
+    }
+    void DoOpenBox(engine::GameObject* box, std::function<void(bool isPickAxe)> callback) override {
+        auto* laundry = box ? box->GetComponent<Fennick_reskin::BoxPickAxe>() : nullptr;
+        if (!laundry) {
+            engine::Debug::LogWarning("DoOpenBox: {0} is no laundry box",
+                                      box ? box->name : std::string("nothing"));
+            return;
+        }
+        laundry->OnOpenBox(std::move(callback));
     }
     void ShowPickLadderButton(bool show) override {
         if (Fennick_reskin::ButtonController* hud = Hud()) hud->ShowPickLadderButton(show);

@@ -16,6 +16,7 @@
 #include "shell/datas/Effect.h"
 #include "shell/player/Player.h"
 #include "shell/profiles/PlayerProfile.h"
+#include "shell/ui/HomePanel.h"
 #include "shell/ui/LoadingInGame.h"
 
 #include "framework/lib/PrefsUtils.h"
@@ -35,6 +36,7 @@ protected:
     // Scene 3 loaded from `saved`, its first frames run (the loading overlay takes about a second).
     void Enter(int saved) {
         gm->PlayerProfile->RezuvPrisonProfile.checkPoint = saved;
+        Ui().HomePanel->Hide(); // as the card does
         Ui().LoadingInGame->LoadScene(shell::BuildConstants::Scenes::RezuvPrison);
         ASSERT_TRUE(
             h.StepUntil([] { return prison::RezuvPrisonController::Instance().get() != nullptr; }, 600));
