@@ -32,11 +32,6 @@ CheckPointController* Points() {
     return controller ? controller->checkPointController.get() : nullptr;
 }
 
-Fennick_reskin::ButtonController* Hud() {
-    const auto ui = shell::UIManager::Instance();
-    return ui ? dynamic_cast<Fennick_reskin::ButtonController*>(ui->buttonController.get()) : nullptr;
-}
-
 class PrisonLinkImpl final : public shell::PrisonLink {
 public:
     void NextCheckPoint() override {
@@ -46,16 +41,20 @@ public:
         if (CheckPointController* points = Points()) points->SetPositionPlayer();
     }
     void ButtonControllerClose() override {
-        if (Fennick_reskin::ButtonController* hud = Hud()) hud->Close();
+        if (Fennick_reskin::ButtonController* hud = Fennick_reskin::ButtonController::Registered())
+            hud->Close();
     }
     void ButtonControllerShow() override {
-        if (Fennick_reskin::ButtonController* hud = Hud()) hud->SetInfo();
+        if (Fennick_reskin::ButtonController* hud = Fennick_reskin::ButtonController::Registered())
+            hud->SetInfo();
     }
     void ShowOpenBoxLaundryRoom(bool show) override {
-        if (Fennick_reskin::ButtonController* hud = Hud()) hud->ShowOpenBoxLaundryRoom(show, nullptr);
+        if (Fennick_reskin::ButtonController* hud = Fennick_reskin::ButtonController::Registered())
+            hud->ShowOpenBoxLaundryRoom(show, nullptr);
     }
     void ChangeBullet(int count) override {
-        if (Fennick_reskin::ButtonController* hud = Hud(); hud && hud->btnShootFruit)
+        if (Fennick_reskin::ButtonController* hud = Fennick_reskin::ButtonController::Registered();
+            hud && hud->btnShootFruit)
             hud->btnShootFruit->ChangeBullet(count);
     }
     void DoOpenBox(engine::GameObject* box, std::function<void(bool isPickAxe)> callback) override {
@@ -68,7 +67,8 @@ public:
         laundry->OnOpenBox(std::move(callback));
     }
     void ShowPickLadderButton(bool show) override {
-        if (Fennick_reskin::ButtonController* hud = Hud()) hud->ShowPickLadderButton(show);
+        if (Fennick_reskin::ButtonController* hud = Fennick_reskin::ButtonController::Registered())
+            hud->ShowPickLadderButton(show);
     }
     bool DieLose() override {
         if (shell::Fennick_reskin::RunningMode() != shell::GameType::WuzzleRezuv ||
@@ -85,7 +85,7 @@ public:
         return true;
     }
     void RepleaceRevive() override {
-        if (Fennick_reskin::ButtonController* hud = Hud())
+        if (Fennick_reskin::ButtonController* hud = Fennick_reskin::ButtonController::Registered())
             if (shell::Fennick_reskin::BtnBooster* shield = hud->btShield()) shield->RepleaceRevive();
     }
     void ReleasePlayer() override { prison::ReleasePlayer(); }

@@ -28,11 +28,6 @@ void Play(const engine::Ref<engine::TweenAnimation>& anim) {
     if (anim) anim->Play();
 }
 
-ButtonController* Hud() {
-    const auto ui = shell::UIManager::Instance();
-    return ui ? dynamic_cast<ButtonController*>(ui->buttonController.get()) : nullptr;
-}
-
 } // namespace
 
 void Door::OnTriggerEnter(engine::Collider* other) {
@@ -186,12 +181,12 @@ void PickKeyCard::OnTriggerEnter(engine::Collider* other) {
     if (!PlayerOf(other, gameObject()->name)) return;
     if (cellscript) cellscript->EnableKeyCardBox();
     gameObject()->SetActive(false);
-    if (ButtonController* hud = Hud()) Shown(hud->iconKeyCard, true);
+    if (ButtonController* hud = ButtonController::Registered()) Shown(hud->iconKeyCard, true);
 }
 
 void DisableKeyCard::OnTriggerEnter(engine::Collider* other) {
     if (!PlayerOf(other, gameObject()->name)) return;
-    if (ButtonController* hud = Hud()) Shown(hud->iconKeyCard, false);
+    if (ButtonController* hud = ButtonController::Registered()) Shown(hud->iconKeyCard, false);
 }
 
 } // namespace prison::Fennick_reskin

@@ -18,13 +18,8 @@
 namespace prison::Fennick_reskin {
 namespace {
 
-ButtonController* Hud() {
-    const auto ui = shell::UIManager::Instance();
-    return ui ? dynamic_cast<ButtonController*>(ui->buttonController.get()) : nullptr;
-}
-
 void ShowOpenButton(bool show, engine::GameObject* box) {
-    if (ButtonController* hud = Hud()) hud->ShowOpenBoxLaundryRoom(show, box);
+    if (ButtonController* hud = ButtonController::Registered()) hud->ShowOpenBoxLaundryRoom(show, box);
 }
 
 } // namespace

@@ -15,24 +15,12 @@ namespace {
 
 namespace F = prison::Fennick_reskin;
 
-class DoorsTest : public prisontest::PrisonWorld {
+class DoorsTest : public prisontest::CourseProps {
 protected:
-    void SetUp() override {
-        PrisonWorld::SetUp();
-        Enter(0);
-        h.StepSeconds(1);
-    }
-    engine::Collider* PlayerCollider() const { return Player().GetComponent<engine::CapsuleCollider>(); }
     engine::Collider* Tagged(std::string_view tag) {
         engine::GameObject* go = engine::GameObject::Create("Other");
         go->tag = std::string(tag);
         return go->AddComponent<engine::BoxCollider>();
-    }
-    // A prop in scene 3, as the course's builder puts them.
-    template <class T> T* Prop(const char* name) {
-        engine::GameObject* go = engine::GameObject::Create(name);
-        go->transform()->SetParent(engine::GameObject::Find("Course")->transform(), false);
-        return go->AddComponent<T>();
     }
     static void Replay(int checkPoint) {
         framework::EventManager::Instance().Raise(shell::Fennick_reskin::ReplayEvent(checkPoint));

@@ -12,19 +12,8 @@ namespace {
 
 namespace F = prison::Fennick_reskin;
 
-class PickUpsTest : public prisontest::PrisonWorld {
+class PickUpsTest : public prisontest::CourseProps {
 protected:
-    void SetUp() override {
-        PrisonWorld::SetUp();
-        Enter(0);
-        h.StepSeconds(1);
-    }
-    engine::Collider* PlayerCollider() const { return Player().GetComponent<engine::CapsuleCollider>(); }
-    template <class T> T* Prop(const char* name) {
-        engine::GameObject* go = engine::GameObject::Create(name);
-        go->transform()->SetParent(engine::GameObject::Find("Course")->transform(), false);
-        return go->AddComponent<T>();
-    }
     F::BoxPickAxe* Box(bool pickaxe) {
         auto* box = Prop<F::BoxPickAxe>(pickaxe ? "pickaxeBox" : "trapBox");
         box->isPickAxe = pickaxe;

@@ -11,20 +11,7 @@ namespace {
 
 namespace F = prison::Fennick_reskin;
 
-class TrapsTest : public prisontest::PrisonWorld {
-protected:
-    void SetUp() override {
-        PrisonWorld::SetUp();
-        Enter(0);
-        h.StepSeconds(1);
-    }
-    engine::Collider* PlayerCollider() const { return Player().GetComponent<engine::CapsuleCollider>(); }
-    template <class T> T* Prop(const char* name) {
-        engine::GameObject* go = engine::GameObject::Create(name);
-        go->transform()->SetParent(engine::GameObject::Find("Course")->transform(), false);
-        return go->AddComponent<T>();
-    }
-};
+class TrapsTest : public prisontest::CourseProps {};
 
 TEST_F(TrapsTest, EachEntryIntoAFanPushesTheWayOnAndItsSwitchStopsItForGood) {
     auto* fan = Prop<F::Fan>("fan");
