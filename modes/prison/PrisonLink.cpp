@@ -3,6 +3,7 @@
 #include "modes/prison/course/CheckPoint.h"
 #include "modes/prison/course/CheckPointController.h"
 #include "modes/prison/course/PrisonSave.h"
+#include "modes/prison/props/PickUps.h"
 #include "modes/prison/ui/ButtonController.h"
 #include "modes/prison/ui/HudButtons.h"
 
@@ -13,6 +14,7 @@
 #include "shell/player/RunningMode.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 
@@ -30,11 +32,6 @@ CheckPointController* Points() {
     return controller ? controller->checkPointController.get() : nullptr;
 }
 
-Fennick_reskin::ButtonController* Hud() {
-    const auto ui = shell::UIManager::Instance();
-    return ui ? dynamic_cast<Fennick_reskin::ButtonController*>(ui->buttonController.get()) : nullptr;
-}
-
 class PrisonLinkImpl final : public shell::PrisonLink {
 public:
     void NextCheckPoint() override {
@@ -44,20 +41,34 @@ public:
         if (CheckPointController* points = Points()) points->SetPositionPlayer();
     }
     void ButtonControllerClose() override {
-        if (Fennick_reskin::ButtonController* hud = Hud()) hud->Close();
+        if (Fennick_reskin::ButtonController* hud = Fennick_reskin::ButtonController::Registered())
+            hud->Close();
     }
     void ButtonControllerShow() override {
-        if (Fennick_reskin::ButtonController* hud = Hud()) hud->SetInfo();
+        if (Fennick_reskin::ButtonController* hud = Fennick_reskin::ButtonController::Registered())
+            hud->SetInfo();
     }
     void ShowOpenBoxLaundryRoom(bool show) override {
-        if (Fennick_reskin::ButtonController* hud = Hud()) hud->ShowOpenBoxLaundryRoom(show, nullptr);
+        if (Fennick_reskin::ButtonController* hud = Fennick_reskin::ButtonController::Registered())
+            hud->ShowOpenBoxLaundryRoom(show, nullptr);
     }
     void ChangeBullet(int count) override {
-        if (Fennick_reskin::ButtonController* hud = Hud(); hud && hud->btnShootFruit)
+        if (Fennick_reskin::ButtonController* hud = Fennick_reskin::ButtonController::Registered();
+            hud && hud->btnShootFruit)
             hud->btnShootFruit->ChangeBullet(count);
     }
+    void DoOpenBox(engine::GameObject* box, std::function<void(bool isPickAxe)> callback) override {
+        auto* laundry = box ? box->GetComponent<Fennick_reskin::BoxPickAxe>() : nullptr;
+        if (!laundry) {
+            engine::Debug::LogWarning("DoOpenBox: {0} is no laundry box",
+                                      box ? box->name : std::string("nothing"));
+            return;
+        }
+        laundry->OnOpenBox(std::move(callback));
+    }
     void ShowPickLadderButton(bool show) override {
-        if (Fennick_reskin::ButtonController* hud = Hud()) hud->ShowPickLadderButton(show);
+        if (Fennick_reskin::ButtonController* hud = Fennick_reskin::ButtonController::Registered())
+            hud->ShowPickLadderButton(show);
     }
     bool DieLose() override {
         if (shell::Fennick_reskin::RunningMode() != shell::GameType::WuzzleRezuv ||
@@ -74,9 +85,10 @@ public:
         return true;
     }
     void RepleaceRevive() override {
-        if (Fennick_reskin::ButtonController* hud = Hud())
+        if (Fennick_reskin::ButtonController* hud = Fennick_reskin::ButtonController::Registered())
             if (shell::Fennick_reskin::BtnBooster* shield = hud->btShield()) shield->RepleaceRevive();
     }
+    void ReleasePlayer() override { prison::ReleasePlayer(); }
     bool FirstCheckPointPosition(engine::Vector3& position) override {
         CheckPointController* points = Points();
         if (!points || points->listCheckPoint.empty() || !points->listCheckPoint[0]) return false;

@@ -81,6 +81,9 @@ bool PrisonLink::FirstCheckPointPosition(engine::Vector3& /*position*/) {
     Missing("Prison.FirstCheckPointPosition", "prison course");
     return false;
 }
+void PrisonLink::ReleasePlayer() {
+    Missing("Prison.ReleasePlayer", "prison course");
+}
 
 void HideAndSeekLink::ReloadScene() {
     Missing("HideAndSeek.ReloadScene", "hide and seek");

@@ -76,6 +76,8 @@ struct PrisonLink {
     virtual void RepleaceRevive();
     // Where CheckPointController.listCheckPoint[0] stands; false when the course is not there.
     virtual bool FirstCheckPointPosition(engine::Vector3& position);
+    // Before the course's scene unloads: the player off the course's carriers, nothing of it on him.
+    virtual void ReleasePlayer();
 };
 
 // Hide and seek: the round set-up of scene 19, the player's disguise part and the two move HUDs.

@@ -254,6 +254,7 @@ void SettingPanel::LeaveMode() {
         HidePanel(ui->LosePanel);
         break;
     case GameType::WuzzleRezuv:
+        ModeLinks::Prison().ReleasePlayer();
         UnloadByIndex(c->indexScene);
         ModeLinks::Prison().ButtonControllerClose();
         break;

@@ -6,6 +6,7 @@
 #include "modes/prison/course/CheckPoint.h"
 #include "modes/prison/course/CheckPointController.h"
 #include "modes/prison/course/MapController.h"
+#include "modes/prison/props/Traps.h"
 #include "modes/prison/ui/PausePopups.h"
 
 #include "shell/content/SceneTable.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Templates.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -231,9 +233,23 @@ void BuildVfxCheckPoint(engine::GameObject& root) {
     fx->isLoop = false;
 }
 
+// The yard's fireball: a ball tagged "Trap" that rolls on its own body and goes back to the pool after 7 s.
+void BuildFireBall(engine::GameObject& root) {
+    root.name = "FireBall";
+    root.tag = std::string(Tags::Trap);
+    root.layer = Layers::Ignore_Raycast;
+    root.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Sphere,
+                                            engine::Material::Create(Color::FromHex(0xFF7043FF)));
+    root.transform()->SetLocalScale({0.6f, 0.6f, 0.6f});
+    root.AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    root.AddComponent<engine::Rigidbody>()->SetMass(1);
+    root.AddComponent<Fennick_reskin::FireBall>();
+}
+
 const bool registeredScene = shell::SceneTable::SetBuilder("RezuvPrison", BuildRezuvPrison);
 const bool registeredVfx = [] {
     engine::Templates::Register(kVfxCheckPoint, BuildVfxCheckPoint);
+    engine::Templates::Register("FireBall", BuildFireBall);
     return true;
 }();
 

@@ -8,7 +8,13 @@
 #include "shell/manager/UIManager.h"
 #include "shell/profiles/PlayerProfile.h"
 
+#include "shell/player/Player.h"
+
 #include "framework/core/EventManager.h"
+
+#include "engine/core/GameObject.h"
+
+#include <vector>
 
 namespace prison {
 
@@ -30,6 +36,32 @@ int SavedCheckPoint() {
 shell::Fennick_reskin::Player* SharedPlayer() {
     const auto controller = shell::GameController::Instance();
     return controller ? controller->player.get() : nullptr;
+}
+
+namespace {
+
+std::vector<engine::Ref<engine::GameObject>>& Riders() {
+    static std::vector<engine::Ref<engine::GameObject>> riders;
+    return riders;
+}
+
+} // namespace
+
+void AttachToPlayer(engine::GameObject* go) {
+    std::erase_if(Riders(), [](const engine::Ref<engine::GameObject>& r) { return !r; });
+    Riders().emplace_back(go);
+}
+
+void ReleasePlayer() {
+    for (const engine::Ref<engine::GameObject>& rider : Riders())
+        if (rider) engine::Object::Destroy(rider.get());
+    Riders().clear();
+    const auto controller = shell::GameController::Instance();
+    if (!controller || !controller->player) return;
+    engine::GameObject* player = controller->player->gameObject();
+    player->SetActive(true);
+    if (player->transform()->parent() && player->transform()->parent() != controller->transform())
+        player->transform()->SetParent(controller->transform(), true);
 }
 
 void ResetPrisonProfile(shell::RezuvPrisonProfile& profile) {

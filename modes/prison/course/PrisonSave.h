@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace shell {
 class PlayerProfile;
 class RezuvPrisonProfile;
@@ -19,6 +23,13 @@ int SavedCheckPoint();
 
 // The shared player, or null.
 shell::Fennick_reskin::Player* SharedPlayer();
+
+// Course objects that ride on the shared player (a dropped cage), released before the course goes.
+void AttachToPlayer(engine::GameObject* go);
+// Before scene 3 goes (the way home, the win restart): the player shown and back under the game
+// controller's object, and the course objects riding on him destroyed, so he never leaves with the scene
+// and nothing of it reaches the hub.
+void ReleasePlayer();
 
 // RezuvPrisonProfile.Reset, the course's operation on its profile: a fresh run. Checkpoint and weapon
 // back to 0, the play clock to 0:00, then CheckPointCompleteEvent(0); the play time is left alone.

@@ -25,6 +25,11 @@ void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
 
 } // namespace
 
+ButtonController* ButtonController::Registered() {
+    const auto ui = shell::UIManager::Instance();
+    return ui ? dynamic_cast<ButtonController*>(ui->buttonController.get()) : nullptr;
+}
+
 void ButtonController::Start() {
     Shown(BtnPickLadder, false);
     Shown(BtnDropLadder, false);

@@ -40,6 +40,9 @@ public:
     engine::Ref<engine::GameObject> _boxPickAxe; // the laundry box whose open button shows
     engine::Ref<shell::Fennick_reskin::Player> _player;
 
+    // The registry's HUD, or null.
+    static ButtonController* Registered();
+
     void Start() override;
     void Update() override;
 

@@ -26,16 +26,6 @@ namespace {
 
 constexpr int kCourseScene = shell::BuildConstants::Scenes::RezuvPrison;
 
-// Before scene 3 goes: the player shown, back under the game controller's object when something of the
-// course holds him, so he never leaves with the scene.
-void ReleasePlayer() {
-    const auto controller = shell::GameController::Instance();
-    if (!controller || !controller->player) return;
-    engine::GameObject* player = controller->player->gameObject();
-    player->SetActive(true);
-    if (player->transform()->parent()) player->transform()->SetParent(controller->transform(), true);
-}
-
 // After the reset: the saved weapon (none) in hand, so no model or bazooka pose of the last run stays.
 void ClearWeapon() {
     const auto controller = shell::GameController::Instance();

@@ -16,12 +16,14 @@
 #include "shell/datas/Effect.h"
 #include "shell/player/Player.h"
 #include "shell/profiles/PlayerProfile.h"
+#include "shell/ui/HomePanel.h"
 #include "shell/ui/LoadingInGame.h"
 
 #include "framework/lib/PrefsUtils.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -35,6 +37,7 @@ protected:
     // Scene 3 loaded from `saved`, its first frames run (the loading overlay takes about a second).
     void Enter(int saved) {
         gm->PlayerProfile->RezuvPrisonProfile.checkPoint = saved;
+        Ui().HomePanel->Hide(); // as the card does
         Ui().LoadingInGame->LoadScene(shell::BuildConstants::Scenes::RezuvPrison);
         ASSERT_TRUE(
             h.StepUntil([] { return prison::RezuvPrisonController::Instance().get() != nullptr; }, 600));
@@ -66,6 +69,22 @@ protected:
         for (const auto* fx : engine::FindObjectsOfType<shell::BuildConstants::Effect>(false))
             n += fx->gameObject()->name == "VfxCheckPoint";
         return n;
+    }
+};
+
+// The course entered from checkpoint 0, for props made beside it in scene 3 and touched by the player.
+class CourseProps : public PrisonWorld {
+protected:
+    void SetUp() override {
+        PrisonWorld::SetUp();
+        Enter(0);
+        h.StepSeconds(1);
+    }
+    engine::Collider* PlayerCollider() const { return Player().GetComponent<engine::CapsuleCollider>(); }
+    template <class T> T* Prop(const char* name) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->SetParent(engine::GameObject::Find("Course")->transform(), false);
+        return go->AddComponent<T>();
     }
 };
 
