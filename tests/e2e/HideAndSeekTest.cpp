@@ -1,4 +1,5 @@
-// Hide and seek played from the hub by the binary: a win as a hider and a catch after a rewarded switch.
+// Hide and seek played from the hub by the binary: a win as a hider, a catch after a rewarded switch and
+// a win as a seeker.
 #include "GameRun.h"
 
 #include "engine/testing/Harness.h"
@@ -118,6 +119,25 @@ TEST_F(HideAndSeekRun, AHiderAtTheSeekersDoorsIsCaughtLosesRetriesAndGoesHome) {
     EXPECT_EQ(home["gameType"], "None");
     EXPECT_TRUE(Visible(home, "HomePanel"));
     EXPECT_EQ(Tracked(home, "play_level"), 0);
+}
+
+TEST_F(HideAndSeekRun, ASeekerFrozenThroughTheHeadStartWinsWhenTheBotsCatchEveryHider) {
+    ASSERT_TRUE(Play("hideseek_seeker.play", "7"));
+    const nlohmann::json start = Check("head_start");
+    EXPECT_TRUE(Visible(start, "seekerMoveUi"));
+    EXPECT_EQ(start["texts"]["UI/Canvas/seekerMoveUi/txtNumberHidderPlate/txtNumberHidder"], "4");
+    const nlohmann::json swing = Check("swing");
+    // The stick held during the head start moved nobody.
+    EXPECT_NEAR(swing["game"]["player"]["position"][2].get<double>(),
+                start["game"]["player"]["position"][2].get<double>(), 0.01);
+
+    const nlohmann::json won = Check("win_panel");
+    EXPECT_TRUE(Visible(won, "WinPanel"));
+    const nlohmann::json next = Check("next_round");
+    EXPECT_EQ(next["gold"], 100);
+    EXPECT_EQ(next["cups"], 15);
+    EXPECT_TRUE(TrackedWith(next, "finish_level", "HideAndSeek", "0"));
+    EXPECT_TRUE(Visible(next, "hasRandomTypeUi"));
 }
 
 } // namespace

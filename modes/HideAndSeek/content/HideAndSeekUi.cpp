@@ -59,8 +59,8 @@ void Common(HASMoveUi& hud, engine::Transform* t) {
     state->raycastTarget = false;
     Place(state, kTop, {0, -200}, {420, 120});
     hud.txtStateGame = Label("txtStateGame", state->transform(), "", 72, {0, 0}, {400, 110});
-    hud.txtNumberHidder = Counter("txtNumberHidder", t, "Hiders", {150, -340});
-    hud.txtNumberSeeker = Counter("txtNumberSeeker", t, "Seekers", {150, -470});
+    hud.txtNumberHidder = Counter("txtNumberHidder", t, "Hiders", {150, -300});
+    hud.txtNumberSeeker = Counter("txtNumberSeeker", t, "Seekers", {150, -430});
 
     engine::Image* board =
         engine::UIFactory::CreateImage("boardName", t, "UISprite", Color::FromHex(0xC62828E6));
@@ -72,19 +72,19 @@ void Common(HASMoveUi& hud, engine::Transform* t) {
     board->gameObject()->SetActive(false);
     hud.boardName = board->gameObject();
 
-    Corner("OnHome", t, "II", kTopRight, {-110, -110}, kSmallButton)->onClick.AddListener(&hud, [&hud] {
+    Corner("OnHome", t, "II", kTopRight, {-110, -250}, kSmallButton)->onClick.AddListener(&hud, [&hud] {
         hud.OnHome();
     });
-    Corner("OpenShop", t, "Shop", kTopRight, {-110, -280}, kSmallButton)->onClick.AddListener(&hud, [&hud] {
+    Corner("OpenShop", t, "Shop", kTopRight, {-110, -420}, kSmallButton)->onClick.AddListener(&hud, [&hud] {
         hud.OpenShop();
     });
-    Corner("ShowLeaderBoard", t, "Top", kTopRight, {-110, -450}, kSmallButton)
+    Corner("ShowLeaderBoard", t, "Top", kTopRight, {-110, -590}, kSmallButton)
         ->onClick.AddListener(&hud, [&hud] { hud.ShowLeaderBoard(); });
 
     engine::Image* hand = engine::UIFactory::CreateImage("tutorial", t, "UISprite", Color{1, 1, 1, 0.8f});
     hand->raycastTarget = false;
-    Place(hand, {0.5f, 0.3f}, {0, 0}, {520, 110});
-    Label("hint", hand->transform(), "Move with the stick", 40, {0, 0}, {500, 100})->SetColor(Color::black());
+    Place(hand, {0.5f, 0.3f}, {0, 0}, {700, 110});
+    Label("hint", hand->transform(), "Move with the stick", 40, {0, 0}, {680, 100})->SetColor(Color::black());
     hud.tutorial = hand->gameObject()->AddComponent<AnimTutorial>();
     hand->gameObject()->SetActive(false);
 }
