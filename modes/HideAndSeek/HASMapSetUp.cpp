@@ -3,6 +3,7 @@
 #include "modes/HideAndSeek/HideAndSeekController.h"
 #include "modes/HideAndSeek/player/PlayerChangeModel.h"
 #include "modes/HideAndSeek/ui/HASPanels.h"
+#include "modes/HideAndSeek/HASReach.h"
 
 #include "shell/Camera/FollowPlayer.h"
 #include "shell/datas/BuildConstants.h"
@@ -37,11 +38,6 @@ Player* SharedPlayer() {
 
 void SetJoystick(bool on) {
     if (Player* p = SharedPlayer(); p && p->playerMove) p->playerMove->useJoystick = on;
-}
-
-HASPlayerType Role() {
-    const PlayerChangeModel* part = PlayerChangeModel::Shared();
-    return part ? part->playerType : HASPlayerType::none;
 }
 
 // The direct children's positions of `parents[index]`, when there is such an entry.

@@ -4,6 +4,7 @@
 #include "modes/HideAndSeek/bots/BotSeekerState.h"
 #include "modes/HideAndSeek/player/PlayerChangeModel.h"
 #include "modes/HideAndSeek/ui/HASPanels.h"
+#include "modes/HideAndSeek/HASReach.h"
 
 #include "shell/manager/ModeLinks.h"
 #include "shell/player/AnimatorParameters.h"
@@ -15,11 +16,6 @@
 
 namespace HideAndSeek {
 namespace {
-
-HASMapSetUp* SetUp() {
-    const auto game = HideAndSeekController::Instance();
-    return game ? game->mapSetUp.get() : nullptr;
-}
 
 BotSeekerState* Seeker(engine::GameObject* bot) {
     return bot ? bot->GetComponent<BotSeekerState>() : nullptr;

@@ -5,6 +5,7 @@
 #include "modes/HideAndSeek/player/Hammer.h"
 #include "modes/HideAndSeek/player/PlayerChangeModel.h"
 #include "modes/HideAndSeek/ui/HASPanels.h"
+#include "modes/HideAndSeek/HASReach.h"
 
 #include "shell/datas/BuildConstants.h"
 
@@ -18,23 +19,10 @@
 #include <algorithm>
 
 namespace HideAndSeek {
-namespace {
-
-HASMapSetUp* SetUp() {
-    const auto game = HideAndSeekController::Instance();
-    return game ? game->mapSetUp.get() : nullptr;
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-} // namespace
-
 // --- states
 
 void BotHidderIdle::OnEnter() {
-    Show(botHidderState->smoker, false);
+    SetShown(botHidderState->smoker, false);
     botHidderState->botHidderChangeModel->RandomModel();
 }
 
@@ -74,8 +62,8 @@ void BotHidderChangeModel::RandomModel() {
     if (models.empty()) return;
     const int picked = engine::Random::Range(0, static_cast<int>(models.size()));
     for (const auto& m : models)
-        Show(m, false);
-    Show(models[static_cast<std::size_t>(picked)], true);
+        SetShown(m, false);
+    SetShown(models[static_cast<std::size_t>(picked)], true);
 }
 
 void BotHidderWait::OnUpdate() {
@@ -88,7 +76,7 @@ void BotHidderWait::OnUpdate() {
 
 void BotHidderDie::OnEnter() {
     BotHidderState& bot = *botHidderState;
-    Show(bot.effect, true);
+    SetShown(bot.effect, true);
     if (HASMapSetUp* setUp = SetUp()) {
         auto& list = setUp->listHidder;
         list.erase(std::remove_if(
@@ -98,16 +86,16 @@ void BotHidderDie::OnEnter() {
     }
     bot.currentTarget.reset();
     if (bot.navMeshAgent) bot.navMeshAgent->SetEnabled(false);
-    Show(bot.objPlayer, true);
-    Show(bot.objStun, true);
+    SetShown(bot.objPlayer, true);
+    SetShown(bot.objStun, true);
     for (const auto& m : bot.objRandom)
-        Show(m, false);
+        SetShown(m, false);
     bot.anim = bot.GetComponentInChildren<engine::Animator>();
     if (bot.anim) bot.anim->SetTrigger("Stun");
     engine::DelayedCall::After(
-        &bot, BotHidderState::kSmokeDelay, [&bot] { Show(bot.smoker, true); }, true);
+        &bot, BotHidderState::kSmokeDelay, [&bot] { SetShown(bot.smoker, true); }, true);
     engine::DelayedCall::After(
-        &bot, BotHidderState::kFlashSeconds, [&bot] { Show(bot.effect, false); }, true);
+        &bot, BotHidderState::kFlashSeconds, [&bot] { SetShown(bot.effect, false); }, true);
     if (SeekerMoveUi* s = SeekerMoveUi::Get()) s->UpdateText();
     if (HidderMoveUi* h = HidderMoveUi::Get()) h->UpdateText();
 }
@@ -118,7 +106,7 @@ void BotHidderState::Start() {
     if (!navMeshAgent) navMeshAgent = GetComponent<engine::NavMeshAgent>();
     if (!anim) anim = GetComponentInChildren<engine::Animator>();
     CheckObject();
-    Show(objPlayer, false);
+    SetShown(objPlayer, false);
     botHidderIdle = std::make_unique<BotHidderIdle>(this);
     botHidderMove = std::make_unique<BotHidderMove>(this);
     botHidderWait = std::make_unique<BotHidderWait>(this);
@@ -137,7 +125,7 @@ void BotHidderState::CheckObject() {
     const HASMapSetUp* setUp = SetUp();
     numberMap = setUp ? static_cast<int>(setUp->mapType) : 0;
     for (const auto& parent : objParentRandom)
-        Show(parent, false);
+        SetShown(parent, false);
     objRandom.clear();
     if (numberMap >= static_cast<int>(objParentRandom.size())) return;
     const engine::Ref<engine::GameObject>& parent = objParentRandom[static_cast<std::size_t>(numberMap)];

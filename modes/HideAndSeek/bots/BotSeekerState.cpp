@@ -2,6 +2,7 @@
 
 #include "modes/HideAndSeek/HASMapSetUp.h"
 #include "modes/HideAndSeek/HideAndSeekController.h"
+#include "modes/HideAndSeek/HASReach.h"
 
 #include "shell/player/AnimatorParameters.h"
 
@@ -21,11 +22,6 @@ namespace HideAndSeek {
 namespace {
 
 constexpr int kHammerLayer = shell::AnimatorParameters::kHammerLayer;
-
-HASMapSetUp* SetUp() {
-    const auto game = HideAndSeekController::Instance();
-    return game ? game->mapSetUp.get() : nullptr;
-}
 
 bool Hunting() {
     const HASMapSetUp* setUp = SetUp();

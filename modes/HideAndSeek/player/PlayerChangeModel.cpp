@@ -3,6 +3,7 @@
 #include "modes/HideAndSeek/HASMapSetUp.h"
 #include "modes/HideAndSeek/HideAndSeekController.h"
 #include "modes/HideAndSeek/map/ItemMorph.h"
+#include "modes/HideAndSeek/HASReach.h"
 
 #include "shell/datas/BuildConstants.h"
 #include "shell/manager/AudioManager.h"
@@ -35,10 +36,6 @@ void SetOutline(engine::Outline* outline, float width) {
 void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool on) {
     for (const engine::Ref<engine::GameObject>& go : objects)
         if (go) go->SetActive(on);
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 } // namespace
@@ -165,14 +162,14 @@ void PlayerChangeModel::StartPlayerAttack() {
 }
 
 void PlayerChangeModel::EndPlayerAttack() {
-    Show(effectAttack, true);
+    SetShown(effectAttack, true);
     for (const engine::Ref<engine::GameObject>& hammer : objHammerModel) {
         if (!hammer) continue;
         if (auto* box = hammer->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
         hammer->tag = std::string(shell::BuildConstants::Tags::Untagged);
     }
     engine::DelayedCall::Kill(impactCall_);
-    impactCall_ = engine::DelayedCall::After(this, kImpactSeconds, [this] { Show(effectAttack, false); });
+    impactCall_ = engine::DelayedCall::After(this, kImpactSeconds, [this] { SetShown(effectAttack, false); });
 }
 
 void PlayerChangeModel::OnTriggerEnter(engine::Collider* other) {
@@ -185,19 +182,19 @@ void PlayerChangeModel::OnTriggerEnter(engine::Collider* other) {
 void PlayerChangeModel::Caught() {
     player->isDie = true;
     player->isCannotMove = true;
-    Show(effectPow, true);
-    Show(objSmoke, true);
-    Show(modelMorph, false);
-    Show(modelPlayer, true);
-    Show(objStun, true);
+    SetShown(effectPow, true);
+    SetShown(objSmoke, true);
+    SetShown(modelMorph, false);
+    SetShown(modelPlayer, true);
+    SetShown(objStun, true);
     if (player->playerAnimator) player->playerAnimator->PlayerStun(true);
     if (const auto audio = shell::AudioManager::Instance()) audio->PlaySfx(shell::SoundName::SfxDie, false);
     caughtCall_ = engine::DelayedCall::After(
         this, kCaughtSeconds,
         [this] {
-            Show(effectPow, false);
-            Show(objSmoke, false);
-            Show(objStun, false);
+            SetShown(effectPow, false);
+            SetShown(objSmoke, false);
+            SetShown(objStun, false);
             // Only a round still undecided ends here: a time-out in these two seconds has already shown
             // its popup, and after the way home there is no round at all.
             const auto game = HideAndSeekController::Instance();

@@ -3,6 +3,7 @@
 #include "modes/HideAndSeek/HASMapSetUp.h"
 #include "modes/HideAndSeek/HideAndSeekController.h"
 #include "modes/HideAndSeek/player/PlayerChangeModel.h"
+#include "modes/HideAndSeek/HASReach.h"
 
 #include "shell/manager/GameController.h"
 #include "shell/manager/UIManager.h"
@@ -34,16 +35,6 @@ template <class Panel> Panel* Field(engine::Ref<framework::BaseUI> shell::UIMana
     return ui ? dynamic_cast<Panel*>((ui.get()->*field).get()) : nullptr;
 }
 
-HASMapSetUp* SetUp() {
-    const auto game = HideAndSeekController::Instance();
-    return game ? game->mapSetUp.get() : nullptr;
-}
-
-HASPlayerType Role() {
-    const PlayerChangeModel* part = PlayerChangeModel::Shared();
-    return part ? part->playerType : HASPlayerType::none;
-}
-
 shell::Fennick_reskin::PlayerMove* Move() {
     const auto controller = shell::GameController::Instance();
     return controller && controller->player ? controller->player->playerMove.get() : nullptr;
@@ -51,10 +42,6 @@ shell::Fennick_reskin::PlayerMove* Move() {
 
 void SetJoystick(bool on) {
     if (auto* move = Move()) move->useJoystick = on;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 } // namespace

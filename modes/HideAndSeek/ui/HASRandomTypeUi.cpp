@@ -2,6 +2,7 @@
 #include "modes/HideAndSeek/HideAndSeekController.h"
 #include "modes/HideAndSeek/player/PlayerChangeModel.h"
 #include "modes/HideAndSeek/ui/HASPanels.h"
+#include "modes/HideAndSeek/HASReach.h"
 
 #include "shell/manager/UIManager.h"
 
@@ -22,15 +23,6 @@ namespace {
 constexpr int kHiderOdds = 20; // r at or below it starts on Hider, out of [0, 100)
 constexpr engine::Color kSeekerColor{247 / 255.f, 42 / 255.f, 13 / 255.f, 1};
 constexpr engine::Color kHiderColor{6 / 255.f, 248 / 255.f, 77 / 255.f, 1};
-
-HASMapSetUp* SetUp() {
-    const auto game = HideAndSeekController::Instance();
-    return game ? game->mapSetUp.get() : nullptr;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 
 void ShowButton(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->gameObject()->SetActive(on);
