@@ -70,7 +70,11 @@ engine::IEnumerator HASRandomTypeUi::RandomType() {
     co_await engine::WaitForSecondsRealtime(kApplySeconds);
     // The game is paused behind a full-screen ad on the device, so the switch it pays for lands first.
     co_await engine::WaitWhile(AdOnScreen);
-    if (!SetUp()) co_return; // the round is gone
+    if (!SetUp()) { // the round is gone: the roulette closes with nothing to apply
+        Hide();
+        isOn = false;
+        co_return;
+    }
     SetTypeForPlayer();
     HideInfo();
     if (HASMapSetUp* setUp = SetUp()) setUp->ChangeStateMap(HideAndSeekState::SpawnCharacter);

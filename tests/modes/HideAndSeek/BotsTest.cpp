@@ -6,6 +6,9 @@
 #include "modes/HideAndSeek/player/Hammer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "shell/player/PlayerAnimator.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace hastest {
@@ -61,6 +64,28 @@ TEST_F(BotsTest, CatchesNameTheHiderByItsPlaceAmongTheRemainingBotsAndTheSeekerO
     // The board hides 2 s after the first of these calls.
     h.StepSeconds(2.1);
     EXPECT_FALSE(hud.boardName->activeSelf());
+}
+
+TEST_F(BotsTest, ThePlayersSwingCatchesAHiderBotInFrontAndTheBoardSaysYou) {
+    StartAs(HASPlayerType::seeker);
+    HASMapSetUp& r = Round();
+    r.timeWait = 0;
+    h.StepSeconds(0.5);
+    ASSERT_EQ(r.hideAndSeekState, HideAndSeekState::StartGame);
+    for (const auto& seeker : r.listSeeker) // no bot swings beside the player
+        if (seeker.get() != Part().gameObject()) seeker->SetActive(false);
+    BotHidderState* bot = HiderBots(r, Part().gameObject()).front();
+    bot->navMeshAgent->SetEnabled(false);
+    const engine::Transform* me = Player().transform();
+    bot->transform()->SetPosition(me->position() + me->forward() * 1.2f);
+    const std::size_t before = r.listHidder.size();
+    SeekerMoveUi::Get()->Attack();
+    EXPECT_TRUE(SeekerMoveUi::Get()->btnAttackFill->activeSelf());
+    h.StepSeconds(1);
+    EXPECT_EQ(bot->botHidder, bot->botHidderDie.get());
+    EXPECT_EQ(r.listHidder.size(), before - 1);
+    EXPECT_EQ(SeekerMoveUi::Get()->txtNameSeeker->text(), "You");
+    EXPECT_FALSE(Part().objHammerModel.front()->activeSelf()); // put away at the swing's end
 }
 
 TEST_F(BotsTest, ACatchWithNoSeekerNamesShowsAnEmptySeekerName) {

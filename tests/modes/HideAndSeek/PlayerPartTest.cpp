@@ -80,6 +80,15 @@ TEST_F(PlayerPartTest, TheMorphShowsTheModelOfTheLastAimOrLogsAnIndexOutOfRange)
     }
 }
 
+TEST_F(PlayerPartTest, ARandomDisguiseWithNoModelOfTheMapShowsNone) {
+    StartAs(HASPlayerType::hidder);
+    for (const auto& m : Part().listModel)
+        m->mapType = static_cast<MapType>((static_cast<int>(Round().mapType) + 1) % 3);
+    Part().RandomObjMorph();
+    for (const auto& m : Part().listModel)
+        EXPECT_FALSE(m->gameObject()->activeSelf());
+}
+
 // Role x tag x dead: only a living hider touched by a hammer is caught.
 TEST_F(PlayerPartTest, OnlyALivingHiderTouchedByAHammerIsCaught) {
     struct Case {

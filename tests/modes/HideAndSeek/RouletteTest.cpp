@@ -96,6 +96,19 @@ TEST_F(RouletteTest, ASwitchRewardAfterTheRoleIsSetChangesNothing) {
     EXPECT_TRUE(Tracked("Reward change side: ").empty());
 }
 
+TEST_F(RouletteTest, TheWayHomeDuringTheRouletteAppliesNoRoleAndLetsTheNextRoundOpenIt) {
+    h.StepSeconds(2);
+    Ui().SettingPanel->OnHome();
+    h.StepSeconds(10);
+    EXPECT_EQ(Part().playerType, HASPlayerType::none);
+    EXPECT_FALSE(Roulette().IsVisible());
+    EXPECT_FALSE(HidderMoveUi::Get()->IsVisible() || SeekerMoveUi::Get()->IsVisible());
+    h.LoadScene(shell::BuildConstants::Scenes::HideAndSeek, engine::LoadSceneMode::Additive);
+    h.Step(5);
+    EXPECT_TRUE(Roulette().isOn);
+    EXPECT_TRUE(Roulette().IsVisible());
+}
+
 TEST_F(RouletteTest, OpeningAgainWhileOpenOnlyHidesTheHumanModel) {
     Part().modelPlayer->SetActive(true);
     h.StepSeconds(1);
