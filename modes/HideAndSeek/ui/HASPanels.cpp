@@ -49,16 +49,20 @@ void SetJoystick(bool on) {
 // --- small parts
 
 void AnimTutorial::OnEnable() {
+    closing_ = false;
+    engine::KillTweens(transform());
     transform()->SetLocalScale({0, 0, 0});
     engine::TweenScale(transform(), 1, kTutorialIn);
 }
 
 void AnimTutorial::Close() {
-    if (!gameObject()->activeSelf()) return;
-    engine::TweenScale(transform(), 0, kTutorialOut)
-        .OnComplete([go = engine::Ref<engine::GameObject>(gameObject())] {
-            if (go) go->SetActive(false);
-        });
+    if (closing_ || !gameObject()->activeSelf()) return;
+    closing_ = true;
+    engine::KillTweens(transform());
+    engine::TweenScale(transform(), 0, kTutorialOut).OnComplete([this] {
+        closing_ = false;
+        gameObject()->SetActive(false);
+    });
 }
 
 void TimeCountDown::OnEnable() {

@@ -25,7 +25,11 @@ class HASMapSetUp;
 class AnimTutorial : public engine::Behaviour {
 public:
     void OnEnable() override;
+    // Asked every frame of the hunt; the first call starts the shrink.
     void Close();
+
+private:
+    bool closing_ = false;
 };
 
 // A fill that counts a cool-down of timeCountdown seconds and then hides its own object.
