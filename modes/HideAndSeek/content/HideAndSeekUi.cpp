@@ -83,7 +83,7 @@ void Common(HASMoveUi& hud, engine::Transform* t) {
 
     engine::Image* hand = engine::UIFactory::CreateImage("tutorial", t, "UISprite", Color{1, 1, 1, 0.8f});
     hand->raycastTarget = false;
-    Place(hand, {0.5f, 0.3f}, {0, 0}, {700, 110});
+    Place(hand, {0.5f, 0.45f}, {0, 0}, {700, 110});
     Label("hint", hand->transform(), "Move with the stick", 40, {0, 0}, {680, 100})->SetColor(Color::black());
     hud.tutorial = hand->gameObject()->AddComponent<AnimTutorial>();
     hand->gameObject()->SetActive(false);
