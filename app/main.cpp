@@ -1,6 +1,8 @@
 // ninefold: the game, in a window or headless.
 #include "app/Options.h"
 #include "app/Checks.h"
+#include "app/ChaseStart.h"
+#include "app/ModeStart.h"
 #include "app/ScriptSession.h"
 #include "engine/Engine.h"
 #include "engine/core/GameSetup.h"
@@ -13,8 +15,10 @@
 using namespace engine;
 
 namespace {
-void LoadFirstScene(const app::Options& opt) {
-    if (!opt.scene.empty()) SceneManager::LoadScene(opt.scene);
+// A mode's scene is reached through the boot and the hub, as its card reaches it (app::ModeStart).
+void LoadFirstScene(const app::Options& opt, const app::ModeStart& modeStart) {
+    if (!opt.scene.empty() && modeStart.loadsDirectly())
+        SceneManager::LoadScene(opt.scene);
     else if (!SceneManager::buildTable().empty()) SceneManager::LoadScene(SceneManager::buildTable().front().buildIndex);
 }
 } // namespace
@@ -34,6 +38,10 @@ int main(int argc, char** argv) {
     // The command line is checked whole before the data directory is touched.
     if (!session.Prepare()) return app::ScriptSession::kExitScriptError;
     if (!opt.scene.empty() && !app::CheckStartScene(opt.scene, error)) {
+        std::fprintf(stderr, "ninefold: %s\n", error.c_str());
+        return 2;
+    }
+    if (opt.chaseMap > 0 && !app::ChaseStart::Check(opt.chaseMap, error)) {
         std::fprintf(stderr, "ninefold: %s\n", error.c_str());
         return 2;
     }
@@ -99,8 +107,11 @@ int main(int argc, char** argv) {
     };
     if (screenshot && !shotAfterScript) askShot(std::max(0.0, opt.seconds));
 
-    LoadFirstScene(opt);
+    app::ModeStart modeStart(opt.scene);
+    LoadFirstScene(opt, modeStart);
+    app::ChaseStart chaseStart(opt.chaseMap);
     while (!world.quitRequested()) {
+        chaseStart.Frame();
         if (opt.frames >= 0 && world.time().frameCount >= opt.frames) break;
         // A screenshot at --seconds ends the run itself, on the frame that reaches it.
         if ((!screenshot || shotAfterScript) && opt.seconds >= 0 && world.time().unscaledTime >= opt.seconds)
@@ -110,6 +121,7 @@ int main(int argc, char** argv) {
             if (!shotAsked) askShot(world.time().unscaledTime);
         }
         world.Frame();
+        modeStart.AfterFrame();
     }
     if (screenshot && !shotTaken) {
         std::fprintf(stderr, "ninefold: stopped before the screenshot frame\n");
