@@ -416,7 +416,7 @@ void Animator::Consume(const AnimatorStateTransition& t) {
     for (const AnimatorCondition& c : t.conditions) {
         const auto pi = static_cast<std::size_t>(c.parameterIndex);
         if (controller_->parameters()[pi].type == PT::Trigger && c.mode == AnimatorConditionMode::If)
-            values_[pi].b = false;
+            consumed_.push_back(pi);
     }
 }
 
@@ -499,6 +499,7 @@ void Animator::Update(float deltaTime) {
     if (dt == 0.f) return; // speed 0 (or time scale 0) freezes states, transitions and events
     const Ref<Animator> self(this);
     const int binding = bindings_;
+    consumed_.clear();
     for (int li = 0; li < layerCount(); ++li) {
         Layer* l = &layers_[static_cast<std::size_t>(li)];
         if (l->state < 0) continue;
@@ -533,6 +534,9 @@ void Animator::Update(float deltaTime) {
             Begin(*l, t->destinationIndex, seconds, t->offset);
         }
     }
+    // Triggers reset once every layer has looked at them, so that one trigger can start a state on several.
+    for (const std::size_t pi : consumed_)
+        values_[pi].b = false;
 }
 
 } // namespace engine

@@ -120,7 +120,7 @@ private:
     void Warn(int hash, std::string_view name, const char* problem) const;
     bool LayerOk(int layer) const;
     bool Conditions(const AnimatorStateTransition& t) const;
-    void Consume(const AnimatorStateTransition& t);
+    void Consume(const AnimatorStateTransition& t); // notes its triggers for the reset after the layers
     const AnimatorStateTransition* Pick(int layerIndex, float prev) const;
     void Begin(Layer& l, int dest, float seconds, float offset);
     bool FireEvents(int layerIndex, int state, float prev, float now, bool fresh);
@@ -131,6 +131,7 @@ private:
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<Value> values_;
+    std::vector<std::size_t> consumed_; // triggers taken by transitions in this update, reset after it
     std::vector<Layer> layers_;
     mutable std::vector<int> warned_;    // hashes already warned about
     std::vector<std::string> unhandled_; // event names already reported without receiver

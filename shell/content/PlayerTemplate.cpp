@@ -31,6 +31,7 @@
 #include "engine/ui/UIFactory.h"
 
 #include <memory>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -232,7 +233,17 @@ void Overhead(engine::Transform* root, PlayerHealth& health, Player& player) {
     player._textName = name->gameObject();
 }
 
+std::vector<PlayerPartBuilder>& PlayerParts() {
+    static std::vector<PlayerPartBuilder> parts;
+    return parts;
+}
+
 } // namespace
+
+bool RegisterPlayerPart(PlayerPartBuilder builder) {
+    if (builder) PlayerParts().push_back(std::move(builder));
+    return true;
+}
 
 engine::GameObject* PlayerProp(engine::PrimitiveType shape, const std::string& name,
                                engine::Transform* parent, engine::Vector3 at, engine::Vector3 size,
@@ -334,6 +345,8 @@ void BuildPlayer(engine::GameObject& root, bool isPreview) {
     DressBodyZero(*outFit, t->Find("Body"));
     Overhead(t, *health, *player);
     AddPlayerWeapons(root, *outFit);
+    for (const PlayerPartBuilder& part : PlayerParts())
+        part(root);
 }
 
 } // namespace shell

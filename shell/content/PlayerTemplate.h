@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -15,6 +16,11 @@ namespace shell {
 // Authors the shared player on `root`: body, colliders, parts, one dressed figure per premium outfit.
 // `IsPreview` makes the shop's preview model (no body, no movement; it follows previews).
 void BuildPlayer(engine::GameObject& root, bool isPreview);
+
+// A mode's own part of the shared player (not of the shop's preview), added after the shell's parts in
+// registration order. Returns true so that it can initialise a static.
+using PlayerPartBuilder = std::function<void(engine::GameObject& root)>;
+bool RegisterPlayerPart(PlayerPartBuilder builder);
 
 // A hidden primitive prop on the player's layer under `parent`, `size` its scale.
 engine::GameObject* PlayerProp(engine::PrimitiveType shape, const std::string& name,

@@ -101,6 +101,26 @@ TEST_F(AnimatorTest, TriggerIsConsumedOnceByATransition) {
     EXPECT_EQ(State(), "Idle");
 }
 
+// The player's melee and hammer layers both start on "is_attack": one trigger serves every layer of the
+// update.
+TEST(AnimatorLayers, OneTriggerStartsAStateOnEveryLayerThatWaitsForIt) {
+    engine::testing::Harness h;
+    auto c = std::make_shared<AnimatorController>("TwoLayers");
+    c->AddTrigger("is_attack");
+    for (const char* name : {"Base Layer", "Hammer"}) {
+        AnimatorControllerLayer& layer = c->AddLayer(name, 1);
+        layer.AddState("Empty", 1.f, true);
+        layer.AddState("Swing", 1.f, false);
+        layer.AddAnyStateTransition("Swing").When("is_attack", AnimatorConditionMode::If).Duration(0);
+    }
+    Animator* anim = GameObject::Create("Figure")->AddComponent<Animator>(c);
+    anim->SetTrigger("is_attack");
+    h.Step();
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Swing"));
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(1).IsName("Swing"));
+    EXPECT_FALSE(anim->GetBool("is_attack"));
+}
+
 TEST_F(AnimatorTest, OneNameServesAsBoolAndAsTrigger) {
     // "win" is a trigger set as a bool: consumed by its transition.
     anim->SetBool("win", true);
