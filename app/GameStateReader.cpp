@@ -3,6 +3,7 @@
 #include "shell/Camera/FollowPlayer.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/ModeLinks.h"
+#include "shell/manager/ModeReport.h"
 #include "shell/player/Player.h"
 #include "shell/player/PlayerBooster.h"
 #include "shell/player/PlayerOutFit.h"
@@ -64,9 +65,11 @@ nlohmann::ordered_json GameState() {
     const auto controller = shell::GameController::Instance();
     const auto* player = controller ? controller->player.get() : nullptr;
     const auto rig = shell::FollowPlayer::Instance();
+    Json mode = shell::ModeReport::Report(controller ? controller->GameType : shell::GameType::None);
+    if (mode.is_null()) mode = ModeState();
     return Json{{"player", player ? PlayerState(*player) : Json(nullptr)},
                 {"rig", rig ? RigState(*rig) : Json(nullptr)},
-                {"mode", ModeState()}};
+                {"mode", std::move(mode)}};
 }
 
 } // namespace app

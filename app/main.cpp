@@ -2,6 +2,7 @@
 #include "app/Options.h"
 #include "app/Checks.h"
 #include "app/ChaseStart.h"
+#include "app/ModeStart.h"
 #include "app/ScriptSession.h"
 #include "engine/Engine.h"
 #include "engine/core/GameSetup.h"
@@ -14,8 +15,10 @@
 using namespace engine;
 
 namespace {
-void LoadFirstScene(const app::Options& opt) {
-    if (!opt.scene.empty()) SceneManager::LoadScene(opt.scene);
+// A mode's scene is reached through the boot and the hub, as its card reaches it (app::ModeStart).
+void LoadFirstScene(const app::Options& opt, const app::ModeStart& modeStart) {
+    if (!opt.scene.empty() && modeStart.loadsDirectly())
+        SceneManager::LoadScene(opt.scene);
     else if (!SceneManager::buildTable().empty()) SceneManager::LoadScene(SceneManager::buildTable().front().buildIndex);
 }
 } // namespace
@@ -104,7 +107,8 @@ int main(int argc, char** argv) {
     };
     if (screenshot && !shotAfterScript) askShot(std::max(0.0, opt.seconds));
 
-    LoadFirstScene(opt);
+    app::ModeStart modeStart(opt.scene);
+    LoadFirstScene(opt, modeStart);
     app::ChaseStart chaseStart(opt.chaseMap);
     while (!world.quitRequested()) {
         chaseStart.Frame();
@@ -117,6 +121,7 @@ int main(int argc, char** argv) {
             if (!shotAsked) askShot(world.time().unscaledTime);
         }
         world.Frame();
+        modeStart.AfterFrame();
     }
     if (screenshot && !shotTaken) {
         std::fprintf(stderr, "ninefold: stopped before the screenshot frame\n");

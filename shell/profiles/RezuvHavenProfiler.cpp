@@ -68,6 +68,22 @@ void RezuvHavenProfiler::AddKeys(const std::vector<PlacedPiece>& items) {
     PrefsUtils::Save();
 }
 
+bool RezuvHavenProfiler::RewriteKey(int key, Interior type, const engine::Transform* transform) {
+    const auto it = std::find_if(_rezuvHavenInfoProfiles.begin(), _rezuvHavenInfoProfiles.end(),
+                                 [key](const RezuvHavenInfoProfile& r) { return r.Key == key; });
+    if (it == _rezuvHavenInfoProfiles.end() || !transform) {
+        engine::Debug::LogError("RezuvHavenProfiler.RewriteKey: no record {0} to rewrite", RecordKey(key));
+        return false;
+    }
+    it->Type = type;
+    it->position = transform->position();
+    it->rotation = engine::EulerAngles(transform->rotation());
+    it->scale = transform->localScale();
+    PrefsUtils::SetString(RecordKey(key), it->ToJon());
+    PrefsUtils::Save();
+    return true;
+}
+
 void RezuvHavenProfiler::Save() const {
     StoreKeys();
     for (const RezuvHavenInfoProfile& r : _rezuvHavenInfoProfiles)

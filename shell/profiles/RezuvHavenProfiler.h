@@ -31,6 +31,9 @@ public:
     std::optional<RezuvHavenInfoProfile> AddKey(Interior type, const engine::Transform* transform);
     // AddKey for each piece, then the key list again and a flush. Nothing for an empty list.
     void AddKeys(const std::vector<PlacedPiece>& items);
+    // Rewrites the record under `key` with the piece's kind and transform as they are now, then flushes.
+    // False (nothing written) for a key with no record or a piece without a transform.
+    bool RewriteKey(int key, Interior type, const engine::Transform* transform);
     // Stores the key list and every record, then flushes.
     void Save() const;
     // The records in key order (a copy; empty when there are none).

@@ -58,6 +58,7 @@ TEST_F(CommandLine, AWrongSceneIsRefusedBeforeTheDataDirectoryIsMadeAndTheScenes
     const GameRun help = RunGame({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Scenes for --scene:\n  loading, home"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("LM_Map_1"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("TTH_Map5"), std::string::npos) << help.out;
 }
 

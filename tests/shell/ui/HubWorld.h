@@ -34,6 +34,9 @@ namespace hubtest {
 
 class HubWorld : public ::testing::Test {
 protected:
+    // The store in memory unless `options` name a data directory.
+    explicit HubWorld(engine::testing::HarnessOptions options = {}) : h(std::move(options)) {}
+
     engine::testing::Harness h;
     engine::FakeAnalyticsService& analytics =
         engine::Services::Install(std::make_unique<engine::FakeAnalyticsService>());

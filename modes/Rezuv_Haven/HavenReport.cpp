@@ -1,0 +1,20 @@
+// The haven's entry in the state dump: the kinds restored and placed on this visit, in order.
+#include "modes/Rezuv_Haven/RezuvHavenController.h"
+
+#include "shell/manager/ModeReport.h"
+
+namespace Rezuv_Haven {
+namespace {
+
+nlohmann::ordered_json Report() {
+    const auto controller = RezuvHavenController::Instance();
+    if (!controller) return nullptr;
+    return nlohmann::ordered_json{{"restored", controller->RestoredKinds()},
+                                  {"placed", controller->PlacedKinds()}};
+}
+
+} // namespace
+
+static const bool reported = shell::ModeReport::Register(shell::GameType::RezuvHaven, Report);
+
+} // namespace Rezuv_Haven

@@ -1,0 +1,70 @@
+// The shell's way into the haven: its HUD, hot bar, traffic and controller.
+#include "modes/Rezuv_Haven/HavenParts.h"
+#include "modes/Rezuv_Haven/MapSetUp.h"
+#include "modes/Rezuv_Haven/RezuvHavenController.h"
+#include "modes/Rezuv_Haven/ui/IGRezuvHavenPanel.h"
+#include "modes/Rezuv_Haven/ui/ItemSelectController.h"
+
+#include "shell/manager/ModeLinks.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <memory>
+
+namespace Rezuv_Haven {
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+class RezuvHavenLinkImpl final : public shell::RezuvHavenLink {
+public:
+    void IGRezuvHavenPanelSetInfo() override {
+        if (IGRezuvHavenPanel* hud = Hud()) hud->SetInfo();
+    }
+    void IGRezuvHavenPanelClose() override {
+        if (IGRezuvHavenPanel* hud = Hud()) hud->Close();
+    }
+    // Nobody drives a car yet.
+    void OutCar() override { engine::Debug::Log("UiCarMove.OutCar: no car is driven"); }
+    void ReturnAllCarsToPool() override {
+        if (const auto controller = RezuvHavenController::Instance(); controller && controller->mapSetUp)
+            controller->mapSetUp->ReturnAllCarsToPool();
+    }
+    void UnSelect() override {
+        if (ItemSelectController* bar = HotBar()) bar->UnSelect();
+    }
+    void ExitMode() override {
+        if (const auto controller = RezuvHavenController::Instance()) controller->ExitMode();
+    }
+    // Wings off: the HUD's wing, move and jump buttons as at the start of a visit.
+    void PlayerWingSetInfo() override {
+        IGRezuvHavenPanel* hud = Hud();
+        if (!hud) return;
+        SetActive(hud->btnWingReward, true);
+        SetActive(hud->btnWingMove, false);
+        SetActive(hud->btnMove, true);
+        SetActive(hud->btnJump, true);
+    }
+    void ActiveFalseAllWing() override {
+        engine::Debug::Log("PlayerWing.ActiveFalseAllWing: no wing is worn");
+    }
+    void ShowMoveAndSelect() override {
+        if (IGRezuvHavenPanel* hud = Hud()) SetActive(hud->btnMoveAndSelect, true);
+    }
+    bool IsUseWing() override { return false; }
+    // The player's ball in hand; the throw's animation event clears it.
+    bool IsHasBasketball() override { return hasBasketball_; }
+    void SetHasBasketball(bool has) override { hasBasketball_ = has; }
+
+private:
+    bool hasBasketball_ = false;
+};
+
+} // namespace
+
+static const bool registered = shell::ModeLinks::Register(std::make_unique<RezuvHavenLinkImpl>());
+
+} // namespace Rezuv_Haven

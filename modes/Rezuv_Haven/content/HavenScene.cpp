@@ -1,0 +1,190 @@
+// Scene 18, "RezuvHaven": the town (square, ring road, gardens, houses, a lake) with the mode controller,
+// the map root and the map set-up.
+#include "modes/Rezuv_Haven/MapHaven.h"
+#include "modes/Rezuv_Haven/MapSetUp.h"
+#include "modes/Rezuv_Haven/RezuvHavenController.h"
+#include "modes/Rezuv_Haven/content/HavenLayout.h"
+
+#include "shell/content/SceneTable.h"
+#include "shell/datas/BuildConstants.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <cmath>
+
+namespace Rezuv_Haven {
+namespace {
+
+namespace L = layout;
+namespace Layers = shell::BuildConstants::Layers;
+namespace Tags = shell::BuildConstants::Tags;
+using engine::Vector3;
+
+constexpr unsigned kGrass = 0x7CB342FF, kPaving = 0xE0D6C2FF, kRoad = 0x546E7AFF, kPavement = 0xBDBDBDFF,
+                   kShore = 0xD7C08AFF, kWater = 0x4FA3E0C0, kWall = 0xF5E6D3FF, kRoof = 0xB5523BFF,
+                   kFence = 0x8D6E63FF, kStage = 0xC9B79CFF;
+
+// A solid box of `size` centred at `centre` (town coordinates), drawn as a cube.
+engine::GameObject* Box(const char* name, engine::Transform* parent, Vector3 centre, Vector3 size, int layer,
+                        std::string_view tag, unsigned color) {
+    engine::GameObject* go = engine::CreatePrimitive(engine::PrimitiveType::Cube, name, parent);
+    go->transform()->SetLocalPosition(centre);
+    go->transform()->SetLocalScale(size);
+    go->layer = layer;
+    go->tag = std::string(tag);
+    go->GetComponent<engine::MeshRenderer>()->SetMaterial(
+        engine::Material::Create(engine::Color::FromHex(color)));
+    go->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+    return go;
+}
+
+// A ground slab whose top is at y 0, from (x0, z0) to (x1, z1).
+void Slab(const char* name, engine::Transform* parent, float x0, float z0, float x1, float z1, int layer,
+          unsigned color) {
+    const std::string_view tag = layer == Layers::Ground ? Tags::Ground : Tags::Untagged;
+    Box(name, parent, {(x0 + x1) / 2, -L::kSlab / 2, (z0 + z1) / 2}, {x1 - x0, L::kSlab, z1 - z0}, layer, tag,
+        color);
+}
+
+void Square(engine::Transform* town) {
+    const float h = L::kSquareSize / 2;
+    Slab("Square", town, -h, -h, h, h, Layers::Ground, kPaving);
+    Box("Bandstand", town, L::kStageAt + Vector3(0, L::kStageSize.y / 2, 0), L::kStageSize, Layers::Ground,
+        Tags::Ground, kStage);
+}
+
+// The ring road and its pavement: four strips each, the north and south ones across the corners.
+void Roads(engine::Transform* town) {
+    const float a = L::kRoadInner, b = L::kRoadOuter, c = L::kPavementOuter;
+    Slab("RoadNorth", town, -b, a, b, b, Layers::cantBuild, kRoad);
+    Slab("RoadSouth", town, -b, -b, b, -a, Layers::cantBuild, kRoad);
+    Slab("RoadEast", town, a, -a, b, a, Layers::cantBuild, kRoad);
+    Slab("RoadWest", town, -b, -a, -a, a, Layers::cantBuild, kRoad);
+    Slab("PavementNorth", town, -c, b, c, c, Layers::cantBuild, kPavement);
+    Slab("PavementSouth", town, -c, -c, c, -b, Layers::cantBuild, kPavement);
+    Slab("PavementEast", town, b, -b, c, b, Layers::cantBuild, kPavement);
+    Slab("PavementWest", town, -c, -b, -b, b, Layers::cantBuild, kPavement);
+}
+
+// Yards and gardens fill the town outside the pavement, but for the lake's corner.
+void Gardens(engine::Transform* town) {
+    const float c = L::kPavementOuter, e = L::kTownSize / 2;
+    const float shore = L::kLakeAt.x - L::kLakeSize / 2 - L::kShoreWidth;
+    Slab("GardenNorthWest", town, -e, c, shore, e, Layers::Ground, kGrass);
+    Slab("GardenNorthEast", town, shore, c, e, shore, Layers::Ground, kGrass);
+    Slab("GardenSouth", town, -e, -e, e, -c, Layers::Ground, kGrass);
+    Slab("GardenEast", town, c, -c, e, c, Layers::Ground, kGrass);
+    Slab("GardenWest", town, -e, -c, -c, c, Layers::Ground, kGrass);
+}
+
+void Lake(engine::Transform* town) {
+    const float e = L::kTownSize / 2;
+    const float shore = L::kLakeAt.x - L::kLakeSize / 2 - L::kShoreWidth;
+    Slab("LakeShore", town, shore, shore, e, e, Layers::cantBuild, kShore);
+    Box("Lake", town, {L::kLakeAt.x, 0.01f, L::kLakeAt.z}, {L::kLakeSize, 0.02f, L::kLakeSize}, Layers::Water,
+        Tags::Untagged, kWater);
+}
+
+void Houses(engine::Transform* town) {
+    int n = 0;
+    for (const L::House& house : L::kHouses) {
+        const std::string name = "House" + std::to_string(++n);
+        engine::GameObject* go = engine::GameObject::Create(name, town);
+        go->transform()->SetLocalPosition(house.at);
+        Box("walls", go->transform(), {0, house.size.y / 2, 0}, house.size, Layers::Default, Tags::Untagged,
+            kWall);
+        Box("roof", go->transform(), {0, house.size.y + 0.4f, 0},
+            {house.size.x + 0.6f, 0.8f, house.size.z + 0.6f}, Layers::Default, Tags::Untagged, kRoof);
+    }
+}
+
+// Fences along the town's edges keep the player in.
+void Fences(engine::Transform* town) {
+    const float e = L::kTownSize / 2, y = L::kFenceHeight / 2, t = L::kFenceThickness;
+    Box("FenceNorth", town, {0, y, e}, {L::kTownSize, L::kFenceHeight, t}, Layers::Default, Tags::Untagged,
+        kFence);
+    Box("FenceSouth", town, {0, y, -e}, {L::kTownSize, L::kFenceHeight, t}, Layers::Default, Tags::Untagged,
+        kFence);
+    Box("FenceEast", town, {e, y, 0}, {t, L::kFenceHeight, L::kTownSize}, Layers::Default, Tags::Untagged,
+        kFence);
+    Box("FenceWest", town, {-e, y, 0}, {t, L::kFenceHeight, L::kTownSize}, Layers::Default, Tags::Untagged,
+        kFence);
+}
+
+// Roads, gardens and shore carry the walking mesh of the bots to come.
+void Navigation(engine::GameObject* town) {
+    auto* surface = town->AddComponent<engine::NavMeshSurface>();
+    surface->collectObjects = engine::NavMeshSurface::CollectObjects::Children;
+    surface->layerMask = Layers::GroundMask | Layers::cantBuildMask;
+    surface->voxelSize = 0.4f;
+}
+
+// Eight waypoints round the block on the ring road, each facing along it anticlockwise.
+void CarWaypoints(MapSetUp& setUp, engine::Transform* town) {
+    engine::GameObject* holder = engine::GameObject::Create("listPosCarMove", town);
+    const float r = L::kRoadMiddle;
+    for (int i = 0; i < L::kCarWaypoints; ++i) {
+        const float angle = static_cast<float>(i) * 360.f / L::kCarWaypoints;
+        const float rad = angle * engine::Mathf::Deg2Rad;
+        // On the square ring: scale the unit direction out to the road's middle line.
+        const float dx = std::cos(rad), dz = std::sin(rad);
+        const float k = r / std::max(std::abs(dx), std::abs(dz));
+        engine::GameObject* point =
+            engine::GameObject::Create("CarPos" + std::to_string(i), holder->transform());
+        point->transform()->SetLocalPosition({dx * k, 0.1f, dz * k});
+        point->transform()->SetLocalRotation(engine::Euler(0, -angle, 0));
+        setUp.listPosCarMove.push_back(point->transform());
+    }
+}
+
+void GardenPoints(MapSetUp& setUp, engine::Transform* town) {
+    static constexpr Vector3 kPoints[L::kGardenPoints] = {{-30, 0, 35}, {-50, 0, 30}, {-30, 0, -35},
+                                                          {30, 0, -35}, {50, 0, -15}, {-50, 0, -15}};
+    engine::GameObject* holder = engine::GameObject::Create("listPosGardenMove", town);
+    int n = 0;
+    for (const Vector3& p : kPoints) {
+        engine::GameObject* point =
+            engine::GameObject::Create("GardenPos" + std::to_string(n++), holder->transform());
+        point->transform()->SetLocalPosition(p);
+        setUp.listPosGardenMove.push_back(point->transform());
+    }
+}
+
+void BuildRezuvHaven(engine::Scene) {
+    engine::GameObject* town = engine::GameObject::Create("Town");
+    town->transform()->SetPosition(L::kTownAt);
+    town->AddComponent<MapHaven>();
+    Square(town->transform());
+    Roads(town->transform());
+    Gardens(town->transform());
+    Lake(town->transform());
+    Houses(town->transform());
+    Fences(town->transform());
+    Navigation(town);
+
+    engine::GameObject* controller = engine::GameObject::Create("RezuvHavenController");
+    controller->AddComponent<RezuvHavenController>();
+
+    engine::GameObject* setUpObject = engine::GameObject::Create("MapSetUp");
+    auto* setUp = setUpObject->AddComponent<MapSetUp>();
+    CarWaypoints(*setUp, town->transform());
+    GardenPoints(*setUp, town->transform());
+    // The ambient bots come with the town's life; the group stays empty until then.
+    engine::GameObject::Create("BotGroup", setUpObject->transform());
+    // Under a parent at the origin: the marker's local position is where the player is put.
+    engine::GameObject* spawnParent = engine::GameObject::Create("SpawnPlayer");
+    engine::GameObject* marker = engine::GameObject::Create("posSpawnPlayer", spawnParent->transform());
+    marker->transform()->SetLocalPosition(L::kTownAt + L::kSpawnOnSquare);
+    setUp->posSpawnPlayer = marker->transform();
+}
+
+} // namespace
+
+static const bool registered = shell::SceneTable::SetBuilder("RezuvHaven", BuildRezuvHaven);
+
+} // namespace Rezuv_Haven
