@@ -1,48 +1,60 @@
 #include "modes/chase/ChaseHud.h"
 
 #include "modes/chase/ChaseText.h"
+#include "modes/chase/UI/ChaseModePanel.h"
+
+#include "shell/manager/UIManager.h"
 
 #include "engine/core/Log.h"
 
 namespace chase::ChaseHud {
 namespace {
+ChaseModePanel* Panel() {
+    const auto ui = shell::UIManager::Instance();
+    return ui ? dynamic_cast<ChaseModePanel*>(ui->chaseModePanel.get()) : nullptr;
+}
+// The results panel comes with the chase's next part; until then its call logs.
 template <class... A> void Say(const char* call, const A&... args) {
     engine::Debug::Log(std::string("Chase HUD not built yet: ") + call, args...);
 }
 } // namespace
 
 void TimeCountSetInfo() {
-    Say("ChaseModeTimeCount.SetInfo");
+    const auto ui = shell::UIManager::Instance();
+    if (auto* popup = ui ? dynamic_cast<ChaseModeTimeCount*>(ui->chaseModeTimeCount.get()) : nullptr)
+        popup->SetInfo();
+    else
+        Say("ChaseModeTimeCount.SetInfo");
 }
 void StopTimeCount() {
-    Say("ChaseModePanel.StopTimeCount");
+    if (ChaseModePanel* p = Panel()) p->StopTimeCount();
 }
 void HidePanel() {
-    Say("ChaseModePanel.Hide");
+    if (ChaseModePanel* p = Panel()) p->Hide();
 }
 float TimeCount() {
-    return 0;
+    return Panel() ? Panel()->timeCount : 0;
 }
 void ShowLosePanel(float timeCount) {
     Say("ChaseModeLosePanel.ShowLosePanel({0})", timeCount);
 }
 void ActivateSpeedButton() {
-    Say("ChaseModePanel.ActivateSpeedButton");
+    if (ChaseModePanel* p = Panel()) p->ActivateSpeedButton();
 }
 void ActivateBoxButton(int count) {
-    Say("ChaseModePanel.ActivateBoxButton({0})", count);
+    if (ChaseModePanel* p = Panel()) p->ActivateBoxButton(count);
 }
 void ShowLightBlood() {
-    Say("ChaseModePanel.ShowLightBlood");
+    if (ChaseModePanel* p = Panel()) p->ShowLightBlood();
 }
 void ShowHeavyBlood() {
-    Say("ChaseModePanel.ShowHeavyBlood");
+    if (ChaseModePanel* p = Panel()) p->ShowHeavyBlood();
 }
 void SetHideButton(bool on) {
-    Say("ChaseModePanel.hideBtn {0}", text::Bool(on));
+    if (ChaseModePanel* p = Panel(); p && p->hideBtn) p->hideBtn->SetActive(on);
 }
 void SetPushButton(bool on) {
-    Say("ChaseModePanel.PushBtn {0}", text::Bool(on));
+    if (ChaseModePanel* p = Panel(); p && p->PushBtn) p->PushBtn->SetActive(on);
 }
 
 } // namespace chase::ChaseHud

@@ -1,7 +1,7 @@
 #pragma once
 
-// The round's calls into the chase HUD and results panel. Those panels come with the HUD's own work; until
-// then each call writes what it would have done to the log.
+// The round's calls into the chase HUD (UIManager.chaseModePanel and its intro popup) and the results
+// panel. Each does nothing while its panel is missing; the results panel's call logs until it is built.
 namespace chase::ChaseHud {
 
 void TimeCountSetInfo();             // ChaseModeTimeCount.SetInfo: intro popup or the HUD

@@ -26,6 +26,9 @@ public:
     }
     void HideChaseModePanel() override { ChaseHud::HidePanel(); }
     bool PlayMap(int mapNumber) override { return chase::PlayMap(mapNumber, FirstUnlockedMonsters(3)); }
+    void SetNextGameMonster(shell::MonsterType monsterType) override {
+        if (const auto map = MapTungTungController::Instance()) map->SetNextGameMonster(monsterType);
+    }
     RoundState GetRoundState() override {
         RoundState s;
         const auto map = MapTungTungController::Instance();

@@ -245,6 +245,9 @@ bool ChaseLink::PlayMap(int) {
 ChaseLink::RoundState ChaseLink::GetRoundState() {
     return {};
 }
+void ChaseLink::SetNextGameMonster(MonsterType) {
+    Missing("Chase.SetNextGameMonster", "chase");
+}
 
 // Asked every frame by the player's movement: quiet while the haven is not there.
 bool RezuvHavenLink::IsUseWing() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/datas/MonsterType.h"
 #include "shell/manager/BlockMode.h"
 
 #include "engine/core/Math.h"
@@ -202,6 +203,8 @@ struct ChaseLink {
     // when the chase cannot start it.
     virtual bool PlayMap(int mapNumber);
     virtual RoundState GetRoundState();
+    // MapTungTungController.SetNextGameMonster on the loaded map: its next periodic monster.
+    virtual void SetNextGameMonster(MonsterType monsterType);
 };
 
 class ModeLinks {

@@ -1,6 +1,7 @@
 #include "shell/profiles/TungTungChaseProfile.h"
 
 #include "shell/datas/RawMonsterDataData.h"
+#include "shell/manager/ModeLinks.h"
 #include "shell/profiles/PrefsListExtension.h"
 #include "shell/profiles/StoredInt.h"
 
@@ -95,6 +96,34 @@ void TungTungChaseProfile::InitializeNextMonsterToUnlock() {
             NextMonsterToUnlock = r->MonsterType;
             return;
         }
+}
+
+void TungTungChaseProfile::UnlockMonster(MonsterType monsterType) {
+    if (IsUnlocked(monsterType)) {
+        engine::Debug::Log("TungTungChaseProfile: {0} is already unlocked",
+                           std::string(EnumName(monsterType)));
+        return;
+    }
+    UnlockedMonsters.push_back(monsterType);
+    InitializeNextMonsterToUnlock();
+    UnlockProgress = 0;
+    Save();
+    ModeLinks::Chase().SetNextGameMonster(monsterType);
+}
+
+void TungTungChaseProfile::UpdateUnlockProgress(float newProgress, float requiredTime) {
+    UnlockProgress = std::clamp(newProgress, 0.f, std::max(0.f, requiredTime));
+    Save();
+}
+
+void TungTungChaseProfile::MarkChaseModePopupSeen() {
+    HasSeenChaseModePopup = true;
+    Save();
+}
+
+void TungTungChaseProfile::ResetUnlockProgress() {
+    UnlockProgress = 0;
+    Save();
 }
 
 void TungTungChaseProfile::Save() const {

@@ -31,6 +31,13 @@ public:
     // Keeps a stored target that is a locked Legendary monster of the roster; otherwise the first locked
     // Legendary monster by required time (ties by number); when all are unlocked the target stays.
     void InitializeNextMonsterToUnlock();
+    // Adds the monster (a repeat changes nothing), chooses the next target, banks 0 seconds and saves; a
+    // running round takes the monster as its next forced one.
+    void UnlockMonster(MonsterType monsterType);
+    // Banks `newProgress` clamped to 0..requiredTime, and saves.
+    void UpdateUnlockProgress(float newProgress, float requiredTime);
+    void MarkChaseModePopupSeen();
+    void ResetUnlockProgress();
 
     bool IsFreeBooster = false;
     std::vector<MonsterType> UnlockedMonsters;

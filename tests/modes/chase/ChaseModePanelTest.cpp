@@ -1,0 +1,79 @@
+#include "ChaseFixture.h"
+
+#include "modes/chase/UI/ChaseModePanel.h"
+#include "modes/chase/props/HideObject.h"
+
+#include "shell/manager/UIManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace chasetest;
+using shell::Fennick_reskin::BoosterType;
+
+namespace {
+
+class ChaseModePanelTest : public ChaseWorld {
+protected:
+    chase::ChaseModePanel* Hud() const {
+        return dynamic_cast<chase::ChaseModePanel*>(shell::UIManager::Instance()->chaseModePanel.get());
+    }
+    chase::ChaseModeTimeCount* Popup() const {
+        return dynamic_cast<chase::ChaseModeTimeCount*>(
+            shell::UIManager::Instance()->chaseModeTimeCount.get());
+    }
+};
+
+// First round ever: the popup shows, its flag is saved at once and the count waits for its close while the
+// round runs; the count stops while the player hides and shows whole seconds.
+TEST_F(ChaseModePanelTest, TheCountWaitsForTheIntroAndStopsWhileHidden) {
+    ASSERT_TRUE(Enter(1));
+    ASSERT_NE(Hud(), nullptr);
+    EXPECT_TRUE(Popup()->IsVisible());
+    EXPECT_TRUE(gm->PlayerProfile->TungTungChaseProfile.HasSeenChaseModePopup);
+    h.StepSeconds(2);
+    EXPECT_FLOAT_EQ(Hud()->timeCount, 0);
+    EXPECT_GT(engine::Distance(Map()->activeMonsters[0]->transform()->position(),
+                               Map()->monsterTransforms[0]->position()) +
+                  engine::Distance(Map()->activeMonsters[1]->transform()->position(),
+                                   Map()->monsterTransforms[1]->position()),
+              0.f); // the round runs meanwhile
+    // The monsters leave, so that nobody catches the player here.
+    Map()->StopAllCoroutines();
+    Map()->ClearMapEntities();
+    Map()->_isGameStarted = false;
+    Popup()->HideInfo();
+    h.StepSeconds(5);
+    EXPECT_NEAR(Hud()->timeCount, 5, 0.05);
+    Hud()->timeCount = 9.9f;
+    h.Step(1);
+    EXPECT_EQ(Hud()->timeCountText->text(), "9");
+    Player()->_nearestHideObject = Map()->hideObjects[0];
+    Player()->_input->morph = true;
+    h.Step(2);
+    ASSERT_TRUE(Player()->IsHiding());
+    const float held = Hud()->timeCount;
+    h.StepSeconds(3);
+    EXPECT_FLOAT_EQ(Hud()->timeCount, held);
+    EXPECT_TRUE(Hud()->ExitHideBtn->activeSelf());
+    EXPECT_FALSE(Hud()->buttonHolder->activeSelf());
+}
+
+TEST_F(ChaseModePanelTest, TwoBoxesShowTwoAndUsingOneHidesTheButtonsForTheBoxExit) {
+    ASSERT_TRUE(Enter(1));
+    Popup()->HideInfo();
+    Player()->PickUpBooster(BoosterType::Box);
+    Player()->PickUpBooster(BoosterType::Box);
+    EXPECT_TRUE(Hud()->BoxButton->activeSelf());
+    EXPECT_EQ(Hud()->boxBoosterCountText->text(), "2");
+    Hud()->OnBoxButtonPressed();
+    EXPECT_TRUE(Player()->IsHiding());
+    EXPECT_EQ(Hud()->boxBoosterCountText->text(), "1");
+    EXPECT_TRUE(Hud()->BoxExitButton->activeSelf());
+    EXPECT_FALSE(Hud()->buttonHolder->activeSelf());
+    Hud()->OnExitHideButtonPressed();
+    EXPECT_FALSE(Player()->IsHiding());
+    EXPECT_FALSE(Hud()->BoxExitButton->activeSelf());
+    EXPECT_TRUE(Hud()->buttonHolder->activeSelf());
+}
+
+} // namespace
