@@ -139,6 +139,28 @@ TEST_F(Haven, ThePortalBehindTheSpawnLeavesTheHavenForSkarrowWithThePieceSaved) 
     EXPECT_EQ(Pref(end, "CH0"), Pref(d, "CH0"));
 }
 
+TEST_F(Haven, WingsWonByARewardedAdFlyAndLand) {
+    const nlohmann::json end = Play("haven_wings.play");
+    ASSERT_EQ(run.exitCode, 0) << run.err << end["script"].dump();
+    const nlohmann::json d = Dumped("flying.json");
+    // "wing_reward" goes out at the request, before the rewarded ad shows.
+    int wing = -1, ad = -1, i = 0;
+    for (const auto& e : d["analytics"]) {
+        if (e["name"] == "wing_reward" && wing < 0) {
+            wing = i;
+            EXPECT_NE(e["params"].dump().find("RezuvHaven"), std::string::npos) << e.dump();
+        }
+        if (e["name"] == "AdsReward_Displayed" && ad < 0) ad = i;
+        ++i;
+    }
+    ASSERT_GE(wing, 0);
+    EXPECT_LT(wing, ad);
+    EXPECT_EQ(d["game"]["mode"]["flying"], true);
+    EXPECT_TRUE(d["texts"].contains("UI/Canvas/igRezuvHavenPanel/btnWingMove/Text"));
+    EXPECT_EQ(end["game"]["mode"]["flying"], false);
+    EXPECT_TRUE(end["texts"].contains("UI/Canvas/igRezuvHavenPanel/btnJump/Text"));
+}
+
 TEST_F(Haven, TheAdBreaksAtThirtyAndSixtySecondsAskForTheirAd) {
     const nlohmann::json d = Play("haven_adbreak.play");
     ASSERT_EQ(run.exitCode, 0) << run.err << d["script"].dump();
