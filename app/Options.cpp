@@ -49,6 +49,9 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--scene") {
             if (!value(v)) return false;
             o.scene = std::string(v);
+        } else if (a == "--chase-map") {
+            if (!value(v) || !ParseNumber(v, o.chaseMap) || o.chaseMap < 1 || o.chaseMap > 5)
+                return error = "--chase-map needs a map number from 1 to 5", false;
         } else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return error = "--seed needs a whole number", false;
             o.seedSet = true;
@@ -89,6 +92,8 @@ Flags:
   --seconds S       stop after S seconds of (unscaled) game clock
   --scene NAME      start in the named scene instead of the boot scene; a mode's scene boots, then
                     enters the mode as its card does
+  --chase-map N     boot to the hub, then start a chase round on map N (TTH_MapN) with the first three
+                    unlocked monsters
   --seed N          seed the shared random source (default: from the clock)
   --data-dir DIR    where saves live (default: $XDG_DATA_HOME/ninefold)
   --window WxH      window size in pixels (default 540x960)

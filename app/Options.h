@@ -13,6 +13,7 @@ struct Options {
     long frames = -1;
     double seconds = -1;
     std::string scene;
+    int chaseMap = 0; // --chase-map: the chase round on this map, started from the hub (0: none)
     std::uint32_t seed = 0;
     bool seedSet = false;
     std::string dataDir;

@@ -1,6 +1,7 @@
 // ninefold: the game, in a window or headless.
 #include "app/Options.h"
 #include "app/Checks.h"
+#include "app/ChaseStart.h"
 #include "app/ModeStart.h"
 #include "app/ScriptSession.h"
 #include "engine/Engine.h"
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
     // The command line is checked whole before the data directory is touched.
     if (!session.Prepare()) return app::ScriptSession::kExitScriptError;
     if (!opt.scene.empty() && !app::CheckStartScene(opt.scene, error)) {
+        std::fprintf(stderr, "ninefold: %s\n", error.c_str());
+        return 2;
+    }
+    if (opt.chaseMap > 0 && !app::ChaseStart::Check(opt.chaseMap, error)) {
         std::fprintf(stderr, "ninefold: %s\n", error.c_str());
         return 2;
     }
@@ -104,7 +109,9 @@ int main(int argc, char** argv) {
 
     app::ModeStart modeStart(opt.scene);
     LoadFirstScene(opt, modeStart);
+    app::ChaseStart chaseStart(opt.chaseMap);
     while (!world.quitRequested()) {
+        chaseStart.Frame();
         if (opt.frames >= 0 && world.time().frameCount >= opt.frames) break;
         // A screenshot at --seconds ends the run itself, on the frame that reaches it.
         if ((!screenshot || shotAfterScript) && opt.seconds >= 0 && world.time().unscaledTime >= opt.seconds)

@@ -951,6 +951,18 @@ int TweenManager::KillAll(bool complete) {
     return ForEachTop(nullptr, [&](TweenData& d) { Kill(d, complete); });
 }
 
+int TweenManager::KillAllExcept(const std::function<bool(const Object&)>& spare, bool complete) {
+    int count = 0;
+    ForEachTop(nullptr, [&](TweenData& d) {
+        const Object* target = d.target.get();
+        const Object* link = d.link.get();
+        if ((target && spare(*target)) || (link && spare(*link))) return;
+        Kill(d, complete);
+        ++count;
+    });
+    return count;
+}
+
 int TweenManager::PauseWhere(const TweenFilter* f) {
     return ForEachTop(f, [&](TweenData& d) { Pause(d); });
 }

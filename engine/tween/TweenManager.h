@@ -3,6 +3,7 @@
 #include "engine/tween/TweenData.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,7 @@ public:
     // --- by id or target (top-level tweens only); each returns how many tweens it touched
     int KillWhere(const TweenFilter& f, bool complete);
     int KillAll(bool complete);
+    int KillAllExcept(const std::function<bool(const Object&)>& spare, bool complete);
     int PauseWhere(const TweenFilter* f);
     int PlayWhere(const TweenFilter* f);
     int RestartWhere(const TweenFilter* f, bool includeDelay);

@@ -70,6 +70,9 @@ int Tweens::Kill(const TweenFilter& f, bool complete) {
 int Tweens::KillAll(bool complete) {
     return OnManager(0, [&](TweenManager& m) { return m.KillAll(complete); });
 }
+int Tweens::KillAllExcept(const std::function<bool(const Object&)>& spare, bool complete) {
+    return OnManager(0, [&](TweenManager& m) { return m.KillAllExcept(spare, complete); });
+}
 int Tweens::Pause(const TweenFilter& f) {
     return OnManager(0, [&](TweenManager& m) { return m.PauseWhere(&f); });
 }

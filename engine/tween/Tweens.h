@@ -53,6 +53,8 @@ public:
     // --- by id or target; each returns how many tweens it acted on
     static int Kill(const TweenFilter& idOrTarget, bool complete = false);
     static int KillAll(bool complete = false);
+    // Kills every tween but those whose target or link `spare` keeps.
+    static int KillAllExcept(const std::function<bool(const Object&)>& spare, bool complete = false);
     static int Pause(const TweenFilter& idOrTarget);
     static int PauseAll();
     static int Play(const TweenFilter& idOrTarget);

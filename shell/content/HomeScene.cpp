@@ -1,5 +1,6 @@
 #include "shell/content/HomeLayout.h"
 #include "shell/content/HomeUi.h"
+#include "shell/content/SceneBlocks.h"
 #include "shell/content/SceneTable.h"
 #include "shell/content/ShellTemplates.h"
 #include "shell/content/ShopLayout.h"
@@ -26,17 +27,9 @@ namespace {
 namespace L = home_layout;
 namespace Layers = BuildConstants::Layers;
 
-// A solid box from `centre` with `size`, drawn as a cube.
 engine::GameObject* Block(const char* name, engine::Vector3 centre, engine::Vector3 size, int layer,
                           std::string_view tag, engine::Color color) {
-    engine::GameObject* go = engine::CreatePrimitive(engine::PrimitiveType::Cube, name);
-    go->transform()->SetPosition(centre);
-    go->transform()->SetLocalScale(size);
-    go->layer = layer;
-    go->tag = std::string(tag);
-    go->GetComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color));
-    go->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
-    return go;
+    return SolidBlock(name, centre, size, layer, tag, color);
 }
 
 void Ground() {

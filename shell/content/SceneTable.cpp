@@ -16,16 +16,32 @@ Builders& Registered() {
     return builders;
 }
 
+std::array<std::vector<SceneTable::Builder>, BuildConstants::SceneNames.size()>& Added() {
+    static std::array<std::vector<SceneTable::Builder>, BuildConstants::SceneNames.size()> builders;
+    return builders;
+}
+
+int IndexOf(std::string_view sceneName) {
+    for (std::size_t i = 0; i < BuildConstants::SceneNames.size(); ++i)
+        if (BuildConstants::SceneNames[i] == sceneName) return static_cast<int>(i);
+    engine::Debug::LogError("SceneTable: '{0}' is not a build scene", std::string(sceneName));
+    return -1;
+}
+
 } // namespace
 
 bool SceneTable::SetBuilder(std::string_view sceneName, Builder builder) {
-    for (std::size_t i = 0; i < BuildConstants::SceneNames.size(); ++i)
-        if (BuildConstants::SceneNames[i] == sceneName) {
-            Registered()[i] = std::move(builder);
-            return true;
-        }
-    engine::Debug::LogError("SceneTable: '{0}' is not a build scene", std::string(sceneName));
-    return false;
+    const int i = IndexOf(sceneName);
+    if (i < 0) return false;
+    Registered()[i] = std::move(builder);
+    return true;
+}
+
+bool SceneTable::AddBuilder(std::string_view sceneName, Builder builder) {
+    const int i = IndexOf(sceneName);
+    if (i < 0 || !builder) return false;
+    Added()[i].push_back(std::move(builder));
+    return true;
 }
 
 bool SceneTable::HasContent(std::string_view sceneName) {
@@ -44,6 +60,12 @@ std::vector<engine::SceneBuildEntry> SceneTable::BuildTable() {
         if (!b && i == BuildConstants::Scenes::loading) b = BuildBootScene;
         if (!b && i == BuildConstants::Scenes::home) b = BuildHomeScene;
         if (!b) b = [](engine::Scene) {};
+        if (!Added()[i].empty())
+            b = [own = std::move(b), added = Added()[i]](engine::Scene scene) {
+                own(scene);
+                for (const Builder& more : added)
+                    more(scene);
+            };
         table.push_back({static_cast<int>(i), std::string(BuildConstants::SceneNames[i]), std::move(b)});
     }
     return table;

@@ -235,6 +235,13 @@ void ChaseLink::ClearMapEntities() {
 void ChaseLink::HideChaseModePanel() {
     Missing("Chase.HideChaseModePanel", "chase");
 }
+bool ChaseLink::PlayMap(int) {
+    Missing("Chase.PlayMap", "chase");
+    return false;
+}
+ChaseLink::RoundState ChaseLink::GetRoundState() {
+    return {};
+}
 
 // Asked every frame by the player's movement: quiet while the haven is not there.
 bool RezuvHavenLink::IsUseWing() {

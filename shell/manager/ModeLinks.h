@@ -185,11 +185,21 @@ struct LavaLink {
 
 // The chase: its monster roster, the map's controller and its HUD.
 struct ChaseLink {
+    // What a loaded chase map reports (`loaded` false without one).
+    struct RoundState {
+        bool loaded = false;
+        bool alive = false, hidden = false, shield = false;
+        int monsters = 0, bots = 0, boosters = 0;
+    };
     virtual ~ChaseLink() = default;
     virtual void ChaseModeMonsterPanelSetInfo();
     // MapTungTungController.ClearMapEntities on the loaded map.
     virtual void ClearMapEntities();
     virtual void HideChaseModePanel();
+    // The map selection's Play for map `mapNumber` with the first three unlocked monsters: false (logged)
+    // when the chase cannot start it.
+    virtual bool PlayMap(int mapNumber);
+    virtual RoundState GetRoundState();
 };
 
 class ModeLinks {

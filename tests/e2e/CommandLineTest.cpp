@@ -57,8 +57,8 @@ TEST_F(CommandLine, AWrongSceneIsRefusedBeforeTheDataDirectoryIsMadeAndTheScenes
 
     const GameRun help = RunGame({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    // The scenes that play: the boot and home scenes first, then those of the modes in this build.
     EXPECT_NE(help.out.find("Scenes for --scene:\n  loading, home"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("LM_Map_1"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("TTH_Map5"), std::string::npos) << help.out;
 }
 

@@ -243,6 +243,17 @@ TEST_F(PlayerHealth, ToiletWarBlows) {
 
 // The counter: no blows through the shield or after death, one death notice, which opens the revive popup.
 TEST_F(PlayerHealth, TheCounterDiesOnceAndOpensTheRevivePopup) {
+    // Counts the HUD's hides whichever prison link the program carries; the logging base comes back after.
+    struct CountingPrison : shell::PrisonLink {
+        int* closes;
+        explicit CountingPrison(int* c) : closes(c) {}
+        void ButtonControllerClose() override { ++*closes; }
+    };
+    int closes = 0;
+    shell::ModeLinks::Register(std::make_unique<CountingPrison>(&closes));
+    struct Restore {
+        ~Restore() { shell::ModeLinks::Register(std::make_unique<shell::PrisonLink>()); }
+    } restore;
     BuildUi();
     MakePlayer();
     UIManager& ui = *UIManager::Instance();
@@ -264,10 +275,10 @@ TEST_F(PlayerHealth, TheCounterDiesOnceAndOpensTheRevivePopup) {
     player->SetInfo();
     player->SetInfo();
     ui.reviveUi->isTrigger = false;
-    h.ClearLogs();
+    closes = 0;
     counter->TakeDamage(3);
     EXPECT_TRUE(ui.reviveUi->isTrigger);
-    EXPECT_EQ(h.CountLogged("Prison.ButtonControllerClose"), 1);
+    EXPECT_EQ(closes, 1);
 }
 
 // A health bar over a maximum of 0 reads empty.

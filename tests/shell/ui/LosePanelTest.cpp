@@ -86,7 +86,8 @@ TEST_F(LosePanelTest, RetryStartsEachModeOver) {
     };
     const Case cases[] = {
         {GameType::Skarrow, BlockMode::ColorRun, {"Skarrow.SetCountDie(0)", "Skarrow.Restart"}},
-        {GameType::LavaMode, BlockMode::ColorRun, {"Lava.DestroyAllEnemy"}},
+        // The map comes back with its round, which sets the shared player up again (its wings too).
+        {GameType::LavaMode, BlockMode::ColorRun, {"Lava.DestroyAllEnemy", "RezuvHaven.PlayerWingSetInfo"}},
         {GameType::ColorRun, BlockMode::ColorDrop, {"ColorRun.RestartLevel(ColorDrop)"}},
         {GameType::ColorRun, BlockMode::none, {}},
         {GameType::HideAndSeek, BlockMode::ColorRun, {"HideAndSeek.ReloadScene"}},
@@ -123,7 +124,8 @@ TEST_F(LosePanelTest, ALavaRetryUnloadsAndReloadsTheMap) {
     EXPECT_EQ(copies, 1);
     h.StepSeconds(1.5);
     EXPECT_FALSE(Ui().LoadingInGame->IsVisible());
-    EXPECT_EQ(LinkCalls(), (std::vector<std::string>{"Lava.DestroyAllEnemy"}));
+    EXPECT_EQ(LinkCalls(),
+              (std::vector<std::string>{"Lava.DestroyAllEnemy", "RezuvHaven.PlayerWingSetInfo"}));
 }
 
 TEST_F(LosePanelTest, HomeClearsThePlayersDeath) {

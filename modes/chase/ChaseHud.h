@@ -1,0 +1,19 @@
+#pragma once
+
+// The round's calls into the chase HUD and results panel. Those panels come with the HUD's own work; until
+// then each call writes what it would have done to the log.
+namespace chase::ChaseHud {
+
+void TimeCountSetInfo();             // ChaseModeTimeCount.SetInfo: intro popup or the HUD
+void StopTimeCount();                // ChaseModePanel.StopTimeCount
+void HidePanel();                    // ChaseModePanel.Hide
+float TimeCount();                   // ChaseModePanel.timeCount: survival seconds
+void ShowLosePanel(float timeCount); // ChaseModeLosePanel.ShowLosePanel
+void ActivateSpeedButton();          // ChaseModePanel.ActivateSpeedButton
+void ActivateBoxButton(int count);   // ChaseModePanel.ActivateBoxButton
+void ShowLightBlood();               // ChaseModePanel.ShowLightBlood
+void ShowHeavyBlood();               // ChaseModePanel.ShowHeavyBlood
+void SetHideButton(bool on);         // ChaseModePanel.hideBtn
+void SetPushButton(bool on);         // ChaseModePanel.PushBtn
+
+} // namespace chase::ChaseHud
