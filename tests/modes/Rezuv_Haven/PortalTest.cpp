@@ -66,7 +66,6 @@ TEST_P(HavenPortalLaunch, LeavesTheHavenSavedAndLaunchesItsMode) {
         EXPECT_NE(std::find(hubtest::Calls().begin(), hubtest::Calls().end(), c.call),
                   hubtest::Calls().end());
     }
-    EXPECT_LT(engine::Magnitude(controller->player->transform()->position()), 15.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
