@@ -1,6 +1,7 @@
 #include "modes/Rezuv_Haven/HavenParts.h"
 
 #include "modes/Rezuv_Haven/PlayerBuildItem.h"
+#include "modes/Rezuv_Haven/PlayerWing.h"
 #include "modes/Rezuv_Haven/ui/IGRezuvHavenPanel.h"
 #include "modes/Rezuv_Haven/ui/ItemSelectController.h"
 #include "modes/Rezuv_Haven/ui/ItemShopController.h"
@@ -40,6 +41,11 @@ shell::Fennick_reskin::Player* SharedPlayer() {
 PlayerBuildItem* BuildPart() {
     shell::Fennick_reskin::Player* player = SharedPlayer();
     return player ? player->GetComponent<PlayerBuildItem>() : nullptr;
+}
+
+PlayerWing* WingPart() {
+    shell::Fennick_reskin::Player* player = SharedPlayer();
+    return player ? player->GetComponent<PlayerWing>() : nullptr;
 }
 
 bool IsOpenBag() {

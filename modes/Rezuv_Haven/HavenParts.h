@@ -10,6 +10,7 @@ class IGRezuvHavenPanel;
 class ItemSelectController;
 class ItemShopController;
 class PlayerBuildItem;
+class PlayerWing;
 class ShopItemRezuvHavenPanel;
 
 // The haven's parts as the persistent interface and the shared player hold them; null when missing.
@@ -20,6 +21,7 @@ ItemShopController* ShopList();
 ShopItemRezuvHavenPanel* ShopPanel();
 shell::Fennick_reskin::Player* SharedPlayer();
 PlayerBuildItem* BuildPart();
+PlayerWing* WingPart();
 // Whether the furniture shop is open.
 bool IsOpenBag();
 

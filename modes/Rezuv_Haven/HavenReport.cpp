@@ -1,4 +1,7 @@
-// The haven's entry in the state dump: the kinds restored and placed on this visit, in order.
+// The haven's entry in the state dump: the kinds restored and placed on this visit, in order, and whether
+// the player flies.
+#include "modes/Rezuv_Haven/HavenParts.h"
+#include "modes/Rezuv_Haven/PlayerWing.h"
 #include "modes/Rezuv_Haven/RezuvHavenController.h"
 
 #include "shell/manager/ModeReport.h"
@@ -9,8 +12,10 @@ namespace {
 nlohmann::ordered_json Report() {
     const auto controller = RezuvHavenController::Instance();
     if (!controller) return nullptr;
+    const PlayerWing* wing = WingPart();
     return nlohmann::ordered_json{{"restored", controller->RestoredKinds()},
-                                  {"placed", controller->PlacedKinds()}};
+                                  {"placed", controller->PlacedKinds()},
+                                  {"flying", wing && wing->isUseWing}};
 }
 
 } // namespace

@@ -102,7 +102,7 @@ void RezuvHavenController::SetConfigPlayer() {
             player->rb->SetUseGravity(false);
             player->rb->SetVelocity({0, 0, 0});
         }
-        EnsureBuildPart(*player);
+        EnsureHavenParts(*player);
     }
     if (controller) controller->indexScene = kSceneIndex;
     itemShopController = ShopList();

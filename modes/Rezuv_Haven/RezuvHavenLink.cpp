@@ -1,6 +1,7 @@
 // The shell's way into the haven: its HUD, hot bar, traffic and controller.
 #include "modes/Rezuv_Haven/HavenParts.h"
 #include "modes/Rezuv_Haven/MapSetUp.h"
+#include "modes/Rezuv_Haven/PlayerWing.h"
 #include "modes/Rezuv_Haven/RezuvHavenController.h"
 #include "modes/Rezuv_Haven/ui/IGRezuvHavenPanel.h"
 #include "modes/Rezuv_Haven/ui/ItemSelectController.h"
@@ -41,6 +42,7 @@ public:
     }
     // Wings off: the HUD's wing, move and jump buttons as at the start of a visit.
     void PlayerWingSetInfo() override {
+        if (PlayerWing* wing = WingPart()) return wing->SetInfo();
         IGRezuvHavenPanel* hud = Hud();
         if (!hud) return;
         SetActive(hud->btnWingReward, true);
@@ -49,12 +51,15 @@ public:
         SetActive(hud->btnJump, true);
     }
     void ActiveFalseAllWing() override {
-        engine::Debug::Log("PlayerWing.ActiveFalseAllWing: no wing is worn");
+        if (PlayerWing* wing = WingPart()) wing->ActiveFalseAllWing();
     }
     void ShowMoveAndSelect() override {
         if (IGRezuvHavenPanel* hud = Hud()) SetActive(hud->btnMoveAndSelect, true);
     }
-    bool IsUseWing() override { return false; }
+    bool IsUseWing() override {
+        const PlayerWing* wing = WingPart();
+        return wing && wing->isUseWing;
+    }
     // The player's ball in hand; the throw's animation event clears it.
     bool IsHasBasketball() override { return hasBasketball_; }
     void SetHasBasketball(bool has) override { hasBasketball_ = has; }

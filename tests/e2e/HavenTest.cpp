@@ -121,6 +121,46 @@ TEST_F(Haven, OneGoldShortBuysNothing) {
     EXPECT_EQ(Count(d, "build_item"), 0);
 }
 
+TEST_F(Haven, ThePortalBehindTheSpawnLeavesTheHavenForSkarrowWithThePieceSaved) {
+    const nlohmann::json end = Play("haven_portal.play");
+    ASSERT_EQ(run.exitCode, 0) << run.err << end["script"].dump();
+    const nlohmann::json d = Dumped("portal.json");
+    EXPECT_FALSE(HasScene(d, "RezuvHaven"));
+    EXPECT_TRUE(HasScene(d, "Skarrow"));
+    for (const auto& s : d["scenes"])
+        if (s["name"] == "Skarrow") {
+            EXPECT_EQ(s["index"], 2);
+        }
+    EXPECT_EQ(Pref(d, "CHKey"), "0");
+    EXPECT_EQ(Pref(d, "CH0").rfind("0,table_1,", 0), 0u);
+    EXPECT_EQ(Count(d, "play_level"), 0);
+    // The quit in scene 2 changes nothing of the haven's save.
+    EXPECT_EQ(Pref(end, "CHKey"), "0");
+    EXPECT_EQ(Pref(end, "CH0"), Pref(d, "CH0"));
+}
+
+TEST_F(Haven, WingsWonByARewardedAdFlyAndLand) {
+    const nlohmann::json end = Play("haven_wings.play");
+    ASSERT_EQ(run.exitCode, 0) << run.err << end["script"].dump();
+    const nlohmann::json d = Dumped("flying.json");
+    // "wing_reward" goes out at the request, before the rewarded ad shows.
+    int wing = -1, ad = -1, i = 0;
+    for (const auto& e : d["analytics"]) {
+        if (e["name"] == "wing_reward" && wing < 0) {
+            wing = i;
+            EXPECT_NE(e["params"].dump().find("RezuvHaven"), std::string::npos) << e.dump();
+        }
+        if (e["name"] == "AdsReward_Displayed" && ad < 0) ad = i;
+        ++i;
+    }
+    ASSERT_GE(wing, 0);
+    EXPECT_LT(wing, ad);
+    EXPECT_EQ(d["game"]["mode"]["flying"], true);
+    EXPECT_TRUE(d["texts"].contains("UI/Canvas/igRezuvHavenPanel/btnWingMove/Text"));
+    EXPECT_EQ(end["game"]["mode"]["flying"], false);
+    EXPECT_TRUE(end["texts"].contains("UI/Canvas/igRezuvHavenPanel/btnJump/Text"));
+}
+
 TEST_F(Haven, TheAdBreaksAtThirtyAndSixtySecondsAskForTheirAd) {
     const nlohmann::json d = Play("haven_adbreak.play");
     ASSERT_EQ(run.exitCode, 0) << run.err << d["script"].dump();

@@ -25,6 +25,18 @@ inline constexpr engine::Vector3 kStageSize{12, 1.9f, 7};
 inline constexpr int kCarWaypoints = 8; // round the block on the ring road
 inline constexpr int kGardenPoints = 6;
 
+// The portals' arches on the square: Skarrow's 5 m behind the spawn, in the walk back from it.
+struct Portal {
+    const char* mode;   // a GameType name
+    engine::Vector3 at; // centre of the opening's foot
+};
+inline constexpr Portal kPortals[] = {
+    {"Skarrow", {0, 0, -11}},   {"LavaMode", {-9, 0, -11}}, {"WuzzleRezuv", {9, 0, -11}},
+    {"ToiletWar", {-11, 0, 9}}, {"ColorRun", {11, 0, 9}},
+};
+inline constexpr engine::Vector3 kPortalOpening{3, 3, 1}; // the trigger, metres
+inline constexpr float kPortalPost = 0.4f;
+
 struct House {
     engine::Vector3 at; // centre of its foot
     engine::Vector3 size;

@@ -6,10 +6,9 @@ class Player;
 
 namespace Rezuv_Haven {
 
-class PlayerBuildItem;
-
-// The shared player's placement part, added the first time the haven opens and kept after: it builds on
-// `Ground`, is refused on `cantBuild`, reaches 10 m and tints the ghost green or red.
-PlayerBuildItem& EnsureBuildPart(shell::Fennick_reskin::Player& player);
+// The shared player's haven parts, added the first time the haven opens and kept after: the placement
+// part (builds on `Ground`, refused on `cantBuild`, reaches 10 m, tints the ghost green or red) and the
+// wings (a pair per premium outfit, on the back).
+void EnsureHavenParts(shell::Fennick_reskin::Player& player);
 
 } // namespace Rezuv_Haven

@@ -4,6 +4,7 @@
 #include "modes/Rezuv_Haven/MapSetUp.h"
 #include "modes/Rezuv_Haven/RezuvHavenController.h"
 #include "modes/Rezuv_Haven/content/HavenLayout.h"
+#include "modes/Rezuv_Haven/props/PortalTele.h"
 
 #include "shell/content/SceneTable.h"
 #include "shell/datas/BuildConstants.h"
@@ -14,6 +15,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 
 #include <cmath>
 
@@ -27,7 +32,7 @@ using engine::Vector3;
 
 constexpr unsigned kGrass = 0x7CB342FF, kPaving = 0xE0D6C2FF, kRoad = 0x546E7AFF, kPavement = 0xBDBDBDFF,
                    kShore = 0xD7C08AFF, kWater = 0x4FA3E0C0, kWall = 0xF5E6D3FF, kRoof = 0xB5523BFF,
-                   kFence = 0x8D6E63FF, kStage = 0xC9B79CFF;
+                   kFence = 0x8D6E63FF, kStage = 0xC9B79CFF, kArch = 0x7E57C2FF;
 
 // A solid box of `size` centred at `centre` (town coordinates), drawn as a cube.
 engine::GameObject* Box(const char* name, engine::Transform* parent, Vector3 centre, Vector3 size, int layer,
@@ -116,6 +121,43 @@ void Fences(engine::Transform* town) {
         kFence);
 }
 
+// A world-space label over an arch.
+void ArchLabel(engine::Transform* parent, const char* text, float height) {
+    engine::GameObject* label = engine::UIFactory::CreateObject("label", parent);
+    label->transform()->SetLocalPosition({0, height, 0});
+    label->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    label->GetComponent<engine::RectTransform>()->SetSizeDelta({500, 100});
+    label->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    engine::Text* tx = engine::UIFactory::CreateText("text", label->transform(), text, 70);
+    tx->alignment = engine::TextAnchor::MiddleCenter;
+    tx->raycastTarget = false;
+    tx->GetComponent<engine::RectTransform>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+// Each portal: two posts and a lintel round a trigger that launches its mode.
+void Portals(engine::Transform* town) {
+    const Vector3 o = L::kPortalOpening;
+    const float post = L::kPortalPost;
+    for (const L::Portal& portal : L::kPortals) {
+        engine::GameObject* arch = engine::GameObject::Create(std::string("Portal") + portal.mode, town);
+        arch->transform()->SetLocalPosition(portal.at);
+        for (const float side : {-1.f, 1.f})
+            Box(side < 0 ? "postLeft" : "postRight", arch->transform(), {side * (o.x + post) / 2, o.y / 2, 0},
+                {post, o.y, post}, Layers::Default, Tags::Untagged, kArch);
+        Box("lintel", arch->transform(), {0, o.y + post / 2, 0}, {o.x + 2 * post, post, post},
+            Layers::Default, Tags::Untagged, kArch);
+        ArchLabel(arch->transform(), portal.mode, o.y + 1.f);
+        engine::GameObject* gate = engine::GameObject::Create(portal.mode, arch->transform());
+        gate->transform()->SetLocalPosition({0, o.y / 2, 0});
+        auto* trigger = gate->AddComponent<engine::BoxCollider>();
+        trigger->SetSize(o);
+        trigger->SetIsTrigger(true);
+        gate->layer = Layers::Ignore_Raycast;
+        if (const auto type = shell::ParseEnum<shell::GameType>(portal.mode))
+            gate->AddComponent<PortalTele>()->gameType = *type;
+    }
+}
+
 // Roads, gardens and shore carry the walking mesh of the bots to come.
 void Navigation(engine::GameObject* town) {
     auto* surface = town->AddComponent<engine::NavMeshSurface>();
@@ -165,6 +207,7 @@ void BuildRezuvHaven(engine::Scene) {
     Lake(town->transform());
     Houses(town->transform());
     Fences(town->transform());
+    Portals(town->transform());
     Navigation(town);
 
     engine::GameObject* controller = engine::GameObject::Create("RezuvHavenController");

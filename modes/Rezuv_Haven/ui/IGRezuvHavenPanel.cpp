@@ -2,6 +2,7 @@
 
 #include "modes/Rezuv_Haven/HavenParts.h"
 #include "modes/Rezuv_Haven/PlayerBuildItem.h"
+#include "modes/Rezuv_Haven/PlayerWing.h"
 #include "modes/Rezuv_Haven/RezuvHavenController.h"
 #include "modes/Rezuv_Haven/items/ItemBag.h"
 #include "modes/Rezuv_Haven/ui/Item.h"
@@ -169,7 +170,7 @@ void IGRezuvHavenPanel::SetWing() {
 }
 
 void IGRezuvHavenPanel::TurnOnWing() {
-    engine::Debug::Log("PlayerWing.UseWing: the wings come with the haven's cars and balls");
+    if (PlayerWing* wing = WingPart()) wing->UseWing();
     SetActive(btnWingReward, false);
     SetActive(btnWingMove, true);
 }

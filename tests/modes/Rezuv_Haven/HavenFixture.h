@@ -6,6 +6,7 @@
 #include "modes/Rezuv_Haven/HavenParts.h"
 #include "modes/Rezuv_Haven/MapSetUp.h"
 #include "modes/Rezuv_Haven/PlayerBuildItem.h"
+#include "modes/Rezuv_Haven/PlayerWing.h"
 #include "modes/Rezuv_Haven/RezuvHavenController.h"
 #include "modes/Rezuv_Haven/items/ItemBag.h"
 #include "modes/Rezuv_Haven/ui/IGRezuvHavenPanel.h"

@@ -130,3 +130,42 @@ TEST_F(HavenHud, TheHudAndItsCompanionsComeAndGoWithTheVisit) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace haventest;
+
+// Flight toggles the player's gravity and the HUD's jump and move buttons; SetInfo ends it.
+TEST_F(HavenHud, WingsFlyWithoutGravityUntilSetInfoEndsTheFlight) {
+    EnterHaven();
+    PlayerWing& wing = *WingPart();
+    ASSERT_FALSE(wing.listWings.empty());
+    controller->player->rb->SetVelocity({1, 2, 3});
+    Hud().TurnOnWing();
+    EXPECT_TRUE(wing.isUseWing);
+    EXPECT_TRUE(shell::ModeLinks::RezuvHaven().IsUseWing());
+    EXPECT_FALSE(controller->player->rb->useGravity());
+    EXPECT_EQ(engine::Magnitude(controller->player->rb->velocity()), 0.f);
+    EXPECT_FALSE(Hud().btnJump->activeSelf());
+    EXPECT_TRUE(Hud().btnWingMove->activeSelf());
+    EXPECT_FALSE(Hud().btnWingReward->activeSelf());
+    h.Step(5);
+    EXPECT_FALSE(controller->player->rb->useGravity()); // the player's own step keeps it off
+    // The premium outfit's pair alone shows.
+    wing.OnChangeWings(0);
+    EXPECT_TRUE(wing.listWings[0]->activeSelf());
+    if (wing.listWings.size() > 1) {
+        EXPECT_FALSE(wing.listWings[1]->activeSelf());
+    }
+
+    shell::ModeLinks::RezuvHaven().PlayerWingSetInfo();
+    EXPECT_FALSE(wing.isUseWing);
+    EXPECT_TRUE(controller->player->rb->useGravity());
+    for (const auto& model : wing.listWings)
+        EXPECT_FALSE(model->activeSelf());
+    EXPECT_TRUE(Hud().btnJump->activeSelf());
+    EXPECT_TRUE(Hud().btnWingReward->activeSelf());
+    EXPECT_FALSE(Hud().btnWingMove->activeSelf());
+}
+
+} // namespace
