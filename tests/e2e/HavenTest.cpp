@@ -133,7 +133,7 @@ TEST_F(Haven, ThePortalBehindTheSpawnLeavesTheHavenForSkarrowWithThePieceSaved) 
         }
     EXPECT_EQ(Pref(d, "CHKey"), "0");
     EXPECT_EQ(Pref(d, "CH0").rfind("0,table_1,", 0), 0u);
-    EXPECT_EQ(Count(d, "play_level"), 0);
+    EXPECT_EQ(Count(d, "play_level"), 1); // the Skarrow course's own start
     // The quit in scene 2 changes nothing of the haven's save.
     EXPECT_EQ(Pref(end, "CHKey"), "0");
     EXPECT_EQ(Pref(end, "CH0"), Pref(d, "CH0"));

@@ -37,19 +37,21 @@ using engine::GameObject;
 
 namespace {
 
-// A mode's builder as modes write them, registered from a static initialiser.
+// A mode's builder as modes write them, registered from a static initialiser, for two fields no mode in the
+// build fills yet (a mode's own builder for the same field would clash with these).
 std::vector<std::string> g_built;
-const bool registeredLate = HubUi::Register("seekerWinUi", [](UIManager& ui, engine::Transform* canvas) {
-    g_built.push_back("seekerWinUi");
-    ui.seekerWinUi =
-        HubUi::MakePanel("seekerWinUi", canvas, {UiOrder::kEndPanel})->AddComponent<framework::BaseUI>();
-});
-const bool registeredEarly = HubUi::Register("igRezuvHavenPanel", [](UIManager& ui,
-                                                                     engine::Transform* canvas) {
-    g_built.push_back("igRezuvHavenPanel");
-    ui.igRezuvHavenPanel =
-        HubUi::MakePanel("igRezuvHavenPanel", canvas, {UiOrder::kModeHud})->AddComponent<framework::BaseUI>();
-});
+const bool registeredLate =
+    HubUi::Register("chaseModeMonsterPanel", [](UIManager& ui, engine::Transform* canvas) {
+        g_built.push_back("chaseModeMonsterPanel");
+        ui.chaseModeMonsterPanel = HubUi::MakePanel("chaseModeMonsterPanel", canvas, {UiOrder::kEndPanel})
+                                       ->AddComponent<framework::BaseUI>();
+    });
+const bool registeredEarly =
+    HubUi::Register("chaseModeLosePanel", [](UIManager& ui, engine::Transform* canvas) {
+        g_built.push_back("chaseModeLosePanel");
+        ui.chaseModeLosePanel = HubUi::MakePanel("chaseModeLosePanel", canvas, {UiOrder::kModeHud})
+                                    ->AddComponent<framework::BaseUI>();
+    });
 
 // The hub's interface over a game manager as the boot leaves it.
 class RegistryTest : public ::testing::Test {
@@ -119,8 +121,8 @@ TEST_F(RegistryTest, ModeBuildersRunAfterTheShellPanelsInFieldOrder) {
     ASSERT_TRUE(registeredLate && registeredEarly);
     g_built.clear();
     UIManager& m = Load();
-    EXPECT_EQ(g_built, (std::vector<std::string>{"igRezuvHavenPanel", "seekerWinUi"}));
-    EXPECT_EQ(m.igRezuvHavenPanel->gameObject(), ui.Find("UI/Canvas/igRezuvHavenPanel"));
+    EXPECT_EQ(g_built, (std::vector<std::string>{"chaseModeLosePanel", "chaseModeMonsterPanel"}));
+    EXPECT_EQ(m.chaseModeLosePanel->gameObject(), ui.Find("UI/Canvas/chaseModeLosePanel"));
     EXPECT_FALSE(HubUi::Register("noSuchField", [](UIManager&, engine::Transform*) {}));
     EXPECT_TRUE(h.Logged("\"noSuchField\" is no UIManager field", engine::LogLevel::Error));
 }
