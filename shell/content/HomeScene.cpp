@@ -34,19 +34,9 @@ engine::GameObject* Block(const char* name, engine::Vector3 centre, engine::Vect
 
 void Ground() {
     namespace Tags = BuildConstants::Tags;
-    const float half = L::kFloorSize / 2;
-    Block("Ground", {0, -L::kFloorThickness / 2, 0}, {L::kFloorSize, L::kFloorThickness, L::kFloorSize},
-          Layers::Ground, Tags::Ground, engine::Color::FromHex(0x7CB342FF));
     const engine::Color wall = engine::Color::FromHex(0xB0BEC5FF);
-    const float y = L::kWallHeight / 2, t = L::kWallThickness;
-    Block("WallNorth", {0, y, half}, {L::kFloorSize, L::kWallHeight, t}, Layers::Default, Tags::Untagged,
-          wall);
-    Block("WallSouth", {0, y, -half}, {L::kFloorSize, L::kWallHeight, t}, Layers::Default, Tags::Untagged,
-          wall);
-    Block("WallEast", {half, y, 0}, {t, L::kWallHeight, L::kFloorSize}, Layers::Default, Tags::Untagged,
-          wall);
-    Block("WallWest", {-half, y, 0}, {t, L::kWallHeight, L::kFloorSize}, Layers::Default, Tags::Untagged,
-          wall);
+    scenebuild::WalledSquare({0, 0, 0}, {L::kFloorSize, L::kFloorThickness, L::kWallHeight, L::kWallThickness,
+                                         engine::Color::FromHex(0x7CB342FF), wall});
 
     const engine::Color stair = engine::Color::FromHex(0xFFCC80FF);
     for (int i = 0; i < 2; ++i) {

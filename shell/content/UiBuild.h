@@ -48,15 +48,23 @@ inline engine::Text* Label(const char* name, engine::Transform* parent, std::str
     return tx;
 }
 
+// A button pinned at `anchor` of its parent, `offset` from it, that calls `onClick` on `owner`.
+template <class Fn>
+engine::Button* PinnedButton(const char* name, engine::Transform* parent, const char* label,
+                             engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size,
+                             engine::Object* owner, Fn onClick) {
+    engine::Button* b = engine::UIFactory::CreateButton(name, parent, label);
+    Place(b, anchor, offset, size);
+    b->onClick.AddListener(owner, std::move(onClick));
+    return b;
+}
+
 // A button centred on its parent at `offset` that calls `onClick` on `owner`.
 template <class Fn>
 engine::Button* ActionButton(const char* name, engine::Transform* parent, const char* label,
                              engine::Vector2 offset, engine::Vector2 size, engine::Object* owner,
                              Fn onClick) {
-    engine::Button* b = engine::UIFactory::CreateButton(name, parent, label);
-    Place(b, {0.5f, 0.5f}, offset, size);
-    b->onClick.AddListener(owner, std::move(onClick));
-    return b;
+    return PinnedButton(name, parent, label, {0.5f, 0.5f}, offset, size, owner, std::move(onClick));
 }
 
 // An image that only decorates: it takes no touches.

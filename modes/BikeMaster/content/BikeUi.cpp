@@ -23,15 +23,6 @@ constexpr Vector2 kButton{160, 160};
 constexpr Vector2 kJump{240, 240};
 constexpr float kMargin = 40;
 
-template <class Fn>
-engine::Button* Pinned(const char* name, engine::Transform* parent, const char* label, Vector2 anchor,
-                       Vector2 offset, Vector2 size, engine::Object* owner, Fn onClick) {
-    engine::Button* b = engine::UIFactory::CreateButton(name, parent, label);
-    Place(b, anchor, offset, size);
-    b->onClick.AddListener(owner, std::move(onClick));
-    return b;
-}
-
 void BuildBikeMasterPanel(shell::UIManager& ui, engine::Transform* canvas) {
     engine::GameObject* go = shell::HubUi::MakePanel(
         "bikeMasterPanel", canvas, shell::HubUi::PanelStyle{shell::UiOrder::kModeHud, true});
@@ -49,15 +40,17 @@ void BuildBikeMasterPanel(shell::UIManager& ui, engine::Transform* canvas) {
     hud->txtProgress = Label("txtProgress", t, " 0/50(0%)", 40, {0, 0}, {700, 60});
     Place(hud->txtProgress.get(), {0.5f, 1}, {0, -kBarFromTop - 60}, {700, 60});
 
-    hud->JumpBtn = Pinned("JumpBtn", t, "Jump", {1, 0}, {-kMargin, kMargin + 60}, kJump, hud, [hud] {
+    hud->JumpBtn = PinnedButton("JumpBtn", t, "Jump", {1, 0}, {-kMargin, kMargin + 60}, kJump, hud, [hud] {
                        hud->Jump();
                    })->gameObject();
-    Pinned("NextCheckpoint", t, "Skip", {1, 0}, {-kMargin, 420}, kButton, hud,
-           [hud] { hud->NextCheckpoint(); });
-    Pinned("OpenSetting", t, "Menu", {1, 1}, {-kMargin, -170}, kButton, hud, [hud] { hud->OpenSetting(); });
-    Pinned("OpenShop", t, "Shop", {1, 1}, {-kMargin - 190, -170}, kButton, hud, [hud] { hud->OpenShop(); });
-    Pinned("ShowLeaderBoard", t, "Ranks", {1, 1}, {-kMargin - 380, -170}, kButton, hud,
-           [hud] { hud->ShowLeaderBoard(); });
+    PinnedButton("NextCheckpoint", t, "Skip", {1, 0}, {-kMargin, 420}, kButton, hud,
+                 [hud] { hud->NextCheckpoint(); });
+    PinnedButton("OpenSetting", t, "Menu", {1, 1}, {-kMargin, -170}, kButton, hud,
+                 [hud] { hud->OpenSetting(); });
+    PinnedButton("OpenShop", t, "Shop", {1, 1}, {-kMargin - 190, -170}, kButton, hud,
+                 [hud] { hud->OpenShop(); });
+    PinnedButton("ShowLeaderBoard", t, "Ranks", {1, 1}, {-kMargin - 380, -170}, kButton, hud,
+                 [hud] { hud->ShowLeaderBoard(); });
     hud->BindAnimationEvents();
     ui.bikeMasterPanel = hud;
 }

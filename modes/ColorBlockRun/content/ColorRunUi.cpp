@@ -29,16 +29,6 @@ using engine::Vector2;
 using namespace shell::uibuild;
 namespace L = layout;
 
-// A button at `anchor` of the panel, `offset` from it.
-template <class Fn>
-engine::Button* HudButton(const char* name, engine::Transform* panel, const char* label, Vector2 anchor,
-                          Vector2 offset, Vector2 size, engine::Object* owner, Fn onClick) {
-    engine::Button* b = engine::UIFactory::CreateButton(name, panel, label);
-    Place(b, anchor, offset, size);
-    b->onClick.AddListener(owner, std::move(onClick));
-    return b;
-}
-
 // A centred picture with its caption: READY or GO.
 engine::GameObject* Caption(const char* name, engine::Transform* panel, const char* text, Color color) {
     engine::Image* plate = Decor(name, panel, "UISprite", color);
@@ -68,14 +58,14 @@ void BuildHud(shell::UIManager& ui, engine::Transform* canvas) {
     hud->readyGo = Caption("readyGo", p, "READY", Color::FromHex(0xF5B942FF));
     hud->goGo = Caption("goGo", p, "GO!", Color::FromHex(0x43A047FF));
 
-    HudButton("Jump", p, "Jump", {1, 0}, {-L::kJumpMargin, L::kJumpMargin}, L::kJumpSize, hud,
-              [hud] { hud->Jump(); });
-    HudButton("Setting", p, "||", {1, 1}, {-L::kCornerMargin, -L::kCornerTop}, L::kCornerSize, hud,
-              [hud] { hud->Setting(); });
-    HudButton("SkinShop", p, "Shop", {1, 1}, {-L::kCornerMargin, -L::kCornerTop - L::kCornerGap},
-              L::kCornerSize, hud, [hud] { hud->SkinShop(); });
-    HudButton("ShowLeaderBoard", p, "Top", {1, 1}, {-L::kCornerMargin, -L::kCornerTop - 2 * L::kCornerGap},
-              L::kCornerSize, hud, [hud] { hud->ShowLeaderBoard(); });
+    PinnedButton("Jump", p, "Jump", {1, 0}, {-L::kJumpMargin, L::kJumpMargin}, L::kJumpSize, hud,
+                 [hud] { hud->Jump(); });
+    PinnedButton("Setting", p, "||", {1, 1}, {-L::kCornerMargin, -L::kCornerTop}, L::kCornerSize, hud,
+                 [hud] { hud->Setting(); });
+    PinnedButton("SkinShop", p, "Shop", {1, 1}, {-L::kCornerMargin, -L::kCornerTop - L::kCornerGap},
+                 L::kCornerSize, hud, [hud] { hud->SkinShop(); });
+    PinnedButton("ShowLeaderBoard", p, "Top", {1, 1}, {-L::kCornerMargin, -L::kCornerTop - 2 * L::kCornerGap},
+                 L::kCornerSize, hud, [hud] { hud->ShowLeaderBoard(); });
 
     engine::Button* booster = engine::UIFactory::CreateButton("btnBoosterJetPack", p, "Jetpack");
     Place(booster, {1, 0}, {-L::kJumpMargin, L::kJumpMargin + L::kJumpSize.y + L::kCornerGap},

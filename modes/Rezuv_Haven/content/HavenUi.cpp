@@ -55,10 +55,7 @@ engine::GameObject* Layer(const char* name, engine::Transform* canvas) {
 template <class Fn>
 engine::GameObject* HudButton(const char* name, engine::Transform* parent, const char* label, Vector2 anchor,
                               Vector2 offset, Vector2 size, engine::Object* owner, Fn onClick) {
-    engine::Button* b = engine::UIFactory::CreateButton(name, parent, label);
-    Place(b, anchor, offset, size);
-    b->onClick.AddListener(owner, std::move(onClick));
-    return b->gameObject();
+    return PinnedButton(name, parent, label, anchor, offset, size, owner, std::move(onClick))->gameObject();
 }
 
 // --- HUD

@@ -29,18 +29,9 @@ engine::GameObject* Block(const std::string& name, engine::Vector3 centre, engin
 }
 
 void Arena(int level) {
-    const float half = L::kFloorSize / 2, y = L::kWallHeight / 2, t = L::kWallThickness;
-    Block("Ground", {0, -L::kFloorThickness / 2, 0}, {L::kFloorSize, L::kFloorThickness, L::kFloorSize},
-          Layers::Ground, Tags::Ground, engine::Color::FromHex(0x9FA8DAFF));
-    const engine::Color wall = engine::Color::FromHex(0x5C6BC0FF);
-    Block("WallNorth", {0, y, half}, {L::kFloorSize, L::kWallHeight, t}, Layers::Default, Tags::Untagged,
-          wall);
-    Block("WallSouth", {0, y, -half}, {L::kFloorSize, L::kWallHeight, t}, Layers::Default, Tags::Untagged,
-          wall);
-    Block("WallEast", {half, y, 0}, {t, L::kWallHeight, L::kFloorSize}, Layers::Default, Tags::Untagged,
-          wall);
-    Block("WallWest", {-half, y, 0}, {t, L::kWallHeight, L::kFloorSize}, Layers::Default, Tags::Untagged,
-          wall);
+    shell::scenebuild::WalledSquare(L::kOrigin,
+                                    {L::kFloorSize, L::kFloorThickness, L::kWallHeight, L::kWallThickness,
+                                     engine::Color::FromHex(0x9FA8DAFF), engine::Color::FromHex(0x5C6BC0FF)});
     int i = 0;
     for (const L::Cover& c : L::CoversOfLevel(level))
         Block("Cover" + std::to_string(++i), c.centre + engine::Vector3(0, c.size.y / 2, 0), c.size,

@@ -31,16 +31,6 @@ constexpr Vector2 kBottomLeft{0, 0};
 constexpr Vector2 kBottomRight{1, 0};
 constexpr Vector2 kTopRight{1, 1};
 
-// A button pinned by its corner at `anchor` of the parent, `offset` in from it.
-template <class Fn>
-engine::Button* Pinned(const char* name, engine::Transform* parent, const char* label, Vector2 anchor,
-                       Vector2 offset, Vector2 size, engine::Object* owner, Fn onClick) {
-    engine::Button* b = engine::UIFactory::CreateButton(name, parent, label);
-    Place(b, anchor, offset, size);
-    b->onClick.AddListener(owner, std::move(onClick));
-    return b;
-}
-
 // A booster button: a tap sells its booster for a rewarded ad; a ring counts its time down.
 BtnBooster* Booster(const char* name, engine::Transform* parent, const char* label, BoosterType type,
                     float y) {
@@ -83,12 +73,12 @@ void BuildLmInGamePanel(shell::UIManager& ui, engine::Transform* canvas) {
     count->gameObject()->SetActive(false);
     hud->_txtCountDown = count;
 
-    Pinned("Jump", t, "Jump", kBottomRight, {-L::kMargin, L::kMargin + 60}, L::kJumpButton, hud,
-           [hud] { hud->Jump(); });
-    Pinned("OnSetting", t, "Menu", kTopRight, {-L::kMargin, -170}, L::kRoundButton, hud,
-           [hud] { hud->OnSetting(); });
-    Pinned("ShowLeaderBoard", t, "Ranks", kTopRight, {-L::kMargin - 190, -170}, L::kRoundButton, hud,
-           [hud] { hud->ShowLeaderBoard(); });
+    PinnedButton("Jump", t, "Jump", kBottomRight, {-L::kMargin, L::kMargin + 60}, L::kJumpButton, hud,
+                 [hud] { hud->Jump(); });
+    PinnedButton("OnSetting", t, "Menu", kTopRight, {-L::kMargin, -170}, L::kRoundButton, hud,
+                 [hud] { hud->OnSetting(); });
+    PinnedButton("ShowLeaderBoard", t, "Ranks", kTopRight, {-L::kMargin - 190, -170}, L::kRoundButton, hud,
+                 [hud] { hud->ShowLeaderBoard(); });
 
     hud->_btnBoosterJetPack = Booster("_btnBoosterJetPack", t, "Jetpack", BoosterType::jetpack, 920);
     hud->_btnBoosterSpeedUp = Booster("_btnBoosterSpeedUp", t, "Speed", BoosterType::speedUp, 1090);

@@ -36,16 +36,6 @@ constexpr Vector2 kPopupButton{520, 150};
 constexpr float kBoosterSeconds = 15;
 const engine::Color kIconColor = engine::Color::FromHex(0xFFD54FFF);
 
-// A button at a corner (`anchor`) of the HUD that calls `fn` on `owner`.
-template <class Fn>
-engine::Button* HudButton(const char* name, engine::Transform* hud, const char* label, Vector2 anchor,
-                          Vector2 offset, Vector2 size, engine::Object* owner, Fn fn) {
-    engine::Button* b = engine::UIFactory::CreateButton(name, hud, label);
-    Place(b, anchor, offset, size);
-    b->onClick.AddListener(owner, std::move(fn));
-    return b;
-}
-
 engine::GameObject* Icon(const char* name, engine::Transform* hud, Vector2 offset) {
     engine::Image* image = Decor(name, hud, "Knob", kIconColor);
     Place(image, {0, 1}, offset, kIcon);
@@ -89,17 +79,18 @@ Fennick_reskin::ButtonController* BuildHud(shell::UIManager& ui, engine::Transfo
     raycast->gameObject()->SetActive(false);
     hud->mainRaycast = raycast->gameObject();
 
-    hud->btJump = HudButton("btJump", t, "Jump", {1, 0}, {-160, 200}, kRoundButton, hud, [hud] {
+    hud->btJump = PinnedButton("btJump", t, "Jump", {1, 0}, {-160, 200}, kRoundButton, hud, [hud] {
                       hud->Jump();
                   })->gameObject();
-    engine::Button* shoot = HudButton("btnShootFruit", t, "", {1, 0}, {-160, 430}, kRoundButton, hud, [] {});
+    engine::Button* shoot =
+        PinnedButton("btnShootFruit", t, "", {1, 0}, {-160, 430}, kRoundButton, hud, [] {});
     auto* shootFruit = shoot->gameObject()->AddComponent<Fennick_reskin::BtnShoot>();
     shoot->onClick.AddListener(shootFruit, [shootFruit] { shootFruit->ShootFruit(); });
     shootFruit->txBulletCount = Label("txBulletCount", shoot->transform(), "0", 64, {0, 0}, kRoundButton);
     hud->btnShootFruit = shootFruit;
     shoot->gameObject()->SetActive(false);
     engine::Button* rocket =
-        HudButton("btnShootRoket", t, "Rocket", {1, 0}, {-390, 430}, kRoundButton, hud, [] {});
+        PinnedButton("btnShootRoket", t, "Rocket", {1, 0}, {-390, 430}, kRoundButton, hud, [] {});
     auto* cooldown = rocket->gameObject()->AddComponent<Fennick_reskin::BtnCountDown>();
     engine::Image* circle =
         Decor("circle_coolDown", rocket->transform(), "Knob", engine::Color(0, 0, 0, 0.4f));
@@ -110,7 +101,7 @@ Fennick_reskin::ButtonController* BuildHud(shell::UIManager& ui, engine::Transfo
     hud->btnShootRoket = cooldown;
     rocket->gameObject()->SetActive(false);
     hud->btnBazoka =
-        HudButton("btnBazoka", t, "Fire", {1, 0}, {-390, 200}, kRoundButton, hud, [] {})->gameObject();
+        PinnedButton("btnBazoka", t, "Fire", {1, 0}, {-390, 200}, kRoundButton, hud, [] {})->gameObject();
 
     engine::Button* jet = engine::UIFactory::CreateButton("btnJetPack", t, "Fly");
     Place(jet, {1, 0}, {-160, 660}, kRoundButton);
@@ -128,15 +119,15 @@ Fennick_reskin::ButtonController* BuildHud(shell::UIManager& ui, engine::Transfo
     ui.listBtnBooster.emplace_back(shield);
 
     hud->BtnPickLadder =
-        HudButton("BtnPickLadder", t, "Pick up", {1, 0}, {-390, 660}, kRoundButton, hud, [hud] {
+        PinnedButton("BtnPickLadder", t, "Pick up", {1, 0}, {-390, 660}, kRoundButton, hud, [hud] {
             hud->OnPickLadderButtonPressed();
         })->gameObject();
     hud->BtnDropLadder =
-        HudButton("BtnDropLadder", t, "Put down", {1, 0}, {-390, 660}, kRoundButton, hud, [hud] {
+        PinnedButton("BtnDropLadder", t, "Put down", {1, 0}, {-390, 660}, kRoundButton, hud, [hud] {
             hud->OnDropLadder();
         })->gameObject();
     hud->BtnOpenBoxLaundryRoom =
-        HudButton("BtnOpenBoxLaundryRoom", t, "Open", {1, 0}, {-390, 890}, kRoundButton, hud, [hud] {
+        PinnedButton("BtnOpenBoxLaundryRoom", t, "Open", {1, 0}, {-390, 890}, kRoundButton, hud, [hud] {
             hud->OnOpenBoxLaundryRoom();
         })->gameObject();
 
@@ -150,11 +141,12 @@ Fennick_reskin::ButtonController* BuildHud(shell::UIManager& ui, engine::Transfo
     hud->center = aim->gameObject();
 
     // The right-hand column under the rank counter.
-    HudButton("Setting", t, "Pause", {1, 1}, {-120, -200}, kSmallButton, hud, [hud] { hud->Setting(); });
-    HudButton("OnSetting", t, "Menu", {1, 1}, {-120, -340}, kSmallButton, hud, [hud] { hud->OnSetting(); });
-    HudButton("SkinShop", t, "Shop", {1, 1}, {-120, -480}, kSmallButton, hud, [hud] { hud->SkinShop(); });
-    HudButton("ShowLeaderBoard", t, "Rank", {1, 1}, {-120, -620}, kSmallButton, hud,
-              [hud] { hud->ShowLeaderBoard(); });
+    PinnedButton("Setting", t, "Pause", {1, 1}, {-120, -200}, kSmallButton, hud, [hud] { hud->Setting(); });
+    PinnedButton("OnSetting", t, "Menu", {1, 1}, {-120, -340}, kSmallButton, hud,
+                 [hud] { hud->OnSetting(); });
+    PinnedButton("SkinShop", t, "Shop", {1, 1}, {-120, -480}, kSmallButton, hud, [hud] { hud->SkinShop(); });
+    PinnedButton("ShowLeaderBoard", t, "Rank", {1, 1}, {-120, -620}, kSmallButton, hud,
+                 [hud] { hud->ShowLeaderBoard(); });
     return hud;
 }
 
