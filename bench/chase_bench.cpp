@@ -19,30 +19,15 @@
 #include "engine/core/Templates.h"
 #include "engine/testing/Harness.h"
 
+#include "bench/BootedHub.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-engine::GameObject* Persist(engine::GameObject* go) {
-    engine::Object::DontDestroyOnLoad(go);
-    return go;
-}
-
 // The boot's managers, the hub, then the map selection's Play on map 1; the monsters topped up to ten.
 chase::MapTungTungController* OpenRound(engine::testing::Harness& h) {
-    shell::SetUpWorld(h.world());
-    Persist(engine::Instantiate(framework::TrackingManager::kTemplateName));
-    Persist(engine::GameObject::Create("UpdateManager"))->AddComponent<framework::TickManager>();
-    Persist(engine::Instantiate(framework::AdManager::kTemplateName));
-    auto* go = engine::GameObject::Create("GameManager");
-    go->SetActive(false);
-    auto* manager = go->AddComponent<shell::GameManager>();
-    manager->LoadAssets();
-    go->SetActive(true);
-    Persist(go);
-    Persist(engine::GameObject::Create("GameController"))->AddComponent<shell::GameController>();
-    h.LoadScene(shell::BuildConstants::Scenes::home);
-    h.Step(2);
+    shell::GameManager* manager = bench::BootToHub(h);
     engine::Random::InitState(3);
     chase::PlayMap(1, chase::FirstUnlockedMonsters(3));
     h.StepUntil([] { return chase::MapTungTungController::Instance() != nullptr; }, 600);

@@ -29,32 +29,17 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/UiDriver.h"
 
+#include "bench/BootedHub.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
 namespace {
 
-engine::GameObject* Persist(engine::GameObject* go) {
-    engine::Object::DontDestroyOnLoad(go);
-    return go;
-}
-
 // The boot's managers, the hub, then the haven's card and its scene.
 void EnterHaven(engine::testing::Harness& h) {
-    shell::SetUpWorld(h.world());
-    Persist(engine::Instantiate(framework::TrackingManager::kTemplateName));
-    Persist(engine::GameObject::Create("UpdateManager"))->AddComponent<framework::TickManager>();
-    Persist(engine::Instantiate(framework::AdManager::kTemplateName));
-    auto* go = engine::GameObject::Create("GameManager");
-    go->SetActive(false);
-    go->AddComponent<shell::GameManager>()->LoadAssets();
-    go->SetActive(true);
-    Persist(go);
-    Persist(engine::GameObject::Create("GameController"))->AddComponent<shell::GameController>();
-    Persist(shell::BuildAudioManager(shell::AudioData::Load())->gameObject());
-    h.LoadScene(shell::BuildConstants::Scenes::home);
-    h.Step(2);
+    bench::BootToHub(h, {.audio = true});
     for (const auto& card : shell::UIManager::Instance()->HomePanel->_homeItems)
         if (card->_homeInfo.gameType == shell::GameType::RezuvHaven) card->OnSelect();
     h.StepUntil(

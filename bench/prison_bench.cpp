@@ -23,29 +23,15 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
 
+#include "bench/BootedHub.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-engine::GameObject* Persist(engine::GameObject* go) {
-    engine::Object::DontDestroyOnLoad(go);
-    return go;
-}
-
 // The boot's managers, the hub, then scene 3 from checkpoint 0 as the home card loads it.
 void OpenCourse(engine::testing::Harness& h) {
-    shell::SetUpWorld(h.world());
-    Persist(engine::Instantiate(framework::TrackingManager::kTemplateName));
-    Persist(engine::GameObject::Create("UpdateManager"))->AddComponent<framework::TickManager>();
-    Persist(engine::Instantiate(framework::AdManager::kTemplateName));
-    auto* go = engine::GameObject::Create("GameManager");
-    go->SetActive(false);
-    go->AddComponent<shell::GameManager>()->LoadAssets();
-    go->SetActive(true);
-    Persist(go);
-    Persist(engine::GameObject::Create("GameController"))->AddComponent<shell::GameController>();
-    h.LoadScene(shell::BuildConstants::Scenes::home);
-    h.Step(2);
+    bench::BootToHub(h);
     shell::UIManager::Instance()->LoadingInGame->LoadScene(shell::BuildConstants::Scenes::RezuvPrison);
     h.StepUntil([] { return prison::RezuvPrisonController::Instance().get() != nullptr; }, 600);
     h.StepSeconds(2);

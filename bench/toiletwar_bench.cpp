@@ -21,28 +21,14 @@
 #include "engine/core/Templates.h"
 #include "engine/testing/Harness.h"
 
+#include "bench/BootedHub.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-engine::GameObject* Persist(engine::GameObject* go) {
-    engine::Object::DontDestroyOnLoad(go);
-    return go;
-}
-
 Toilet_war::ToiletWarController* StartMatch(engine::testing::Harness& h) {
-    shell::SetUpWorld(h.world());
-    Persist(engine::Instantiate(framework::TrackingManager::kTemplateName));
-    Persist(engine::GameObject::Create("UpdateManager"))->AddComponent<framework::TickManager>();
-    Persist(engine::Instantiate(framework::AdManager::kTemplateName));
-    auto* go = engine::GameObject::Create("GameManager");
-    go->SetActive(false);
-    go->AddComponent<shell::GameManager>()->LoadAssets();
-    go->SetActive(true);
-    Persist(go);
-    Persist(engine::GameObject::Create("GameController"))->AddComponent<shell::GameController>();
-    h.LoadScene(shell::BuildConstants::Scenes::home);
-    h.Step(2);
+    bench::BootToHub(h);
     h.LoadScene(shell::ModeLinks::ToiletWar().GetSceneByLevel(), engine::LoadSceneMode::Additive);
     h.Step(1);
     auto* match = Toilet_war::ToiletWarController::Instance().get();
