@@ -1,6 +1,5 @@
 #include "app/ModeStart.h"
 
-#include "shell/datas/BuildConstants.h"
 #include "shell/manager/GameType.h"
 #include "shell/manager/UIManager.h"
 #include "shell/ui/HomeItem.h"
@@ -13,19 +12,16 @@
 namespace app {
 namespace {
 
-namespace Scenes = shell::BuildConstants::Scenes;
 using shell::GameType;
 
+// The modes whose card opens exactly this scene. A map chosen by a vote, a roulette or the saved level (lava,
+// colour run, toilet war, chase) loads directly instead: its card would open another.
 GameType ModeOfScene(std::string_view scene) {
     if (scene == "Skarrow") return GameType::Skarrow;
     if (scene == "RezuvPrison") return GameType::WuzzleRezuv;
-    if (scene == "Color_Drop" || scene == "Color_Run") return GameType::ColorRun;
-    if (scene.starts_with(Scenes::kLavaMapPrefix)) return GameType::LavaMode;
-    if (scene.starts_with("ToiletWarLV")) return GameType::ToiletWar;
     if (scene == "RezuvHaven") return GameType::RezuvHaven;
     if (scene == "HideAndSeek") return GameType::HideAndSeek;
     if (scene == "BikeMaster") return GameType::BikeMaster;
-    if (scene.starts_with(Scenes::kChaseMapPrefix)) return GameType::RozaRoviZiZav;
     return GameType::None;
 }
 

@@ -90,8 +90,8 @@ Flags:
   --realtime        with --headless: hold the real clock at the target frame rate
   --frames N        stop after N frames
   --seconds S       stop after S seconds of (unscaled) game clock
-  --scene NAME      start in the named scene instead of the boot scene; a mode's scene boots, then
-                    enters the mode as its card does
+  --scene NAME      start in the named scene instead of the boot scene; the scene of a mode with one
+                    scene boots, then enters the mode as its card does; a mode's map loads alone
   --chase-map N     boot to the hub, then start a chase round on map N (TTH_MapN) with the first three
                     unlocked monsters
   --seed N          seed the shared random source (default: from the clock)
