@@ -2,7 +2,6 @@
 
 #include "shell/Camera/FollowPlayer.h"
 #include "shell/manager/GameController.h"
-#include "shell/manager/ModeLinks.h"
 #include "shell/manager/ModeReport.h"
 #include "shell/player/Player.h"
 #include "shell/player/PlayerBooster.h"
@@ -51,14 +50,6 @@ Json RigState(const shell::FollowPlayer& rig) {
         {"pitch", Round3(rig.Pitch())}, {"yaw", Round3(rig.Yaw())}, {"distance", Round3(rig.Distance())}};
 }
 
-// The running mode's report: the chase's while one of its maps is loaded.
-Json ModeState() {
-    const shell::ChaseLink::RoundState chase = shell::ModeLinks::Chase().GetRoundState();
-    if (!chase.loaded) return nullptr;
-    return Json{{"alive", chase.alive},       {"hidden", chase.hidden}, {"shield", chase.shield},
-                {"monsters", chase.monsters}, {"bots", chase.bots},     {"boosters", chase.boosters}};
-}
-
 } // namespace
 
 nlohmann::ordered_json GameState() {
@@ -66,7 +57,6 @@ nlohmann::ordered_json GameState() {
     const auto* player = controller ? controller->player.get() : nullptr;
     const auto rig = shell::FollowPlayer::Instance();
     Json mode = shell::ModeReport::Report(controller ? controller->GameType : shell::GameType::None);
-    if (mode.is_null()) mode = ModeState();
     return Json{{"player", player ? PlayerState(*player) : Json(nullptr)},
                 {"rig", rig ? RigState(*rig) : Json(nullptr)},
                 {"mode", std::move(mode)}};

@@ -7,6 +7,7 @@
 #include "modes/chase/props/Booster.h"
 
 #include "shell/manager/ModeLinks.h"
+#include "shell/manager/ModeReport.h"
 
 #include "engine/core/Log.h"
 
@@ -29,25 +30,31 @@ public:
     void SetNextGameMonster(shell::MonsterType monsterType) override {
         if (const auto map = MapTungTungController::Instance()) map->SetNextGameMonster(monsterType);
     }
-    RoundState GetRoundState() override {
-        RoundState s;
-        const auto map = MapTungTungController::Instance();
-        if (!map) return s;
-        s.loaded = true;
-        if (const Talvenor::FirstPersonController* player = map->playerController.get()) {
-            s.alive = !player->_isDead;
-            s.hidden = player->IsHiding();
-            s.shield = player->_hasShield;
-        }
-        s.monsters = static_cast<int>(map->activeMonsters.size());
-        s.bots = static_cast<int>(map->activeAIs.size());
-        for (const engine::Ref<Booster>& b : map->activeBoosters)
-            if (b && b->IsOnMap()) ++s.boosters;
-        return s;
-    }
 };
 
+// The dump's game.mode while a map is loaded.
+nlohmann::ordered_json ReportRound() {
+    const auto map = MapTungTungController::Instance();
+    if (!map) return nullptr;
+    bool alive = false, hidden = false, shield = false;
+    if (const Talvenor::FirstPersonController* player = map->playerController.get()) {
+        alive = !player->_isDead;
+        hidden = player->IsHiding();
+        shield = player->_hasShield;
+    }
+    int boosters = 0;
+    for (const engine::Ref<Booster>& b : map->activeBoosters)
+        if (b && b->IsOnMap()) ++boosters;
+    return {{"alive", alive},
+            {"hidden", hidden},
+            {"shield", shield},
+            {"monsters", map->activeMonsters.size()},
+            {"bots", map->activeAIs.size()},
+            {"boosters", boosters}};
+}
+
 const bool registered = shell::ModeLinks::Register(std::make_unique<ChaseLinkImpl>());
+const bool reported = shell::ModeReport::Register(shell::GameType::RozaRoviZiZav, ReportRound);
 
 } // namespace
 } // namespace chase

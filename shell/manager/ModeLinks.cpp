@@ -242,9 +242,6 @@ bool ChaseLink::PlayMap(int) {
     Missing("Chase.PlayMap", "chase");
     return false;
 }
-ChaseLink::RoundState ChaseLink::GetRoundState() {
-    return {};
-}
 void ChaseLink::SetNextGameMonster(MonsterType) {
     Missing("Chase.SetNextGameMonster", "chase");
 }

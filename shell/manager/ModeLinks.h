@@ -188,12 +188,6 @@ struct LavaLink {
 
 // The chase: its monster roster, the map's controller and its HUD.
 struct ChaseLink {
-    // What a loaded chase map reports (`loaded` false without one).
-    struct RoundState {
-        bool loaded = false;
-        bool alive = false, hidden = false, shield = false;
-        int monsters = 0, bots = 0, boosters = 0;
-    };
     virtual ~ChaseLink() = default;
     virtual void ChaseModeMonsterPanelSetInfo();
     // MapTungTungController.ClearMapEntities on the loaded map.
@@ -202,7 +196,6 @@ struct ChaseLink {
     // The map selection's Play for map `mapNumber` with the first three unlocked monsters: false (logged)
     // when the chase cannot start it.
     virtual bool PlayMap(int mapNumber);
-    virtual RoundState GetRoundState();
     // MapTungTungController.SetNextGameMonster on the loaded map: its next periodic monster.
     virtual void SetNextGameMonster(MonsterType monsterType);
 };

@@ -14,10 +14,6 @@ constexpr float kReseatRadius = 5;
 constexpr float kKickBoost = 1.5f;
 } // namespace
 
-void kickable::Awake() {
-    if (botController) botBehavior = botController->behavior.get();
-}
-
 void kickable::Kick(engine::Vector3 kickDirection, float kickForce) {
     if (isStunned || !botController) return;
     TTBotController* bot = botController.get();

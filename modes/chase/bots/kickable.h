@@ -7,21 +7,18 @@
 
 namespace chase {
 
-class TTBotBehavior;
 class TTBotController;
 
 // A bot's reaction to the player's kick: a 3 s stun and an impulse. The constraints it frees stay freed.
 class kickable : public framework::TickableBehaviour {
 public:
     engine::Ref<TTBotController> botController;
-    TTBotBehavior* botBehavior = nullptr; // copied at creation; the kick reads the controller's
     bool isStunned = false;
     float stunDuration = 3;
     float stunEndTime = 0;
     engine::Ref<engine::GameObject> stunnedEffect;
     engine::Ref<engine::ParticleSystem> kickEffect;
 
-    void Awake() override;
     void Kick(engine::Vector3 kickDirection, float kickForce);
     void OnTickableUpdated(float dt) override;
 };
