@@ -1,316 +1,202 @@
-// The scripted set pieces: the boss trigger, the bus yard's zone and its bus ride, and the helicopter's
-// flight to the win. Each is made beside the course from a small fixture and touched by the player.
+// Scene 3's furnished rooms 0 to 6, played by putting the player where the props are and letting the
+// physics meet them: the cell and its key, the plates and the double door, the corridor's laser, the yard's
+// fireballs, lava and platform, the guard hall's knob gate and sliding door, the laundry's pickaxe and the
+// ladder hall's switch, doors and boosts; and which restart puts which room back.
 #include "PrisonFixture.h"
 
-#include "modes/prison/PrisonManagers.h"
-#include "modes/prison/bots/Bot_Cheif.h"
-#include "modes/prison/content/PrisonBots.h"
-#include "modes/prison/rooms/Buss.h"
-#include "modes/prison/rooms/Hellicorp.h"
-#include "modes/prison/rooms/Kitchen.h"
-#include "modes/prison/rooms/Zone6.h"
-#include "modes/prison/ui/HudWidgets.h"
+#include "modes/prison/props/Carriers.h"
+#include "modes/prison/props/Doors.h"
+#include "modes/prison/props/Hazards.h"
+#include "modes/prison/props/Locks.h"
+#include "modes/prison/props/PickUps.h"
+#include "modes/prison/props/Plates.h"
+#include "modes/prison/props/RoomPolice.h"
+#include "modes/prison/props/Traps.h"
+#include "modes/prison/ui/ButtonController.h"
 
-#include "shell/Camera/FollowPlayer.h"
 #include "shell/game_event/ReplayEvent.h"
-#include "shell/player/Damageable.h"
+#include "shell/manager/GameController.h"
 #include "shell/player/PlayerWeapons.h"
-#include "shell/player/Weapon.h"
 
-#include "framework/core/EventManager.h"
-
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 
-#include <array>
+#include <cmath>
 
 namespace {
 
 namespace F = prison::Fennick_reskin;
+namespace L = prison::layout;
 using engine::Vector3;
+using shell::Fennick_reskin::CarryItemType;
+using shell::Fennick_reskin::PickUpItemType;
 
-class RoomsTest : public prisontest::CourseProps {
-protected:
-    std::string Music() const {
-        const auto& clip = audio->musicSource->clip();
-        return clip ? clip->name() : "";
-    }
-    engine::GameObject* Part(const char* name, bool active = true) {
-        engine::GameObject* go = engine::GameObject::Create(name);
-        go->transform()->SetParent(engine::GameObject::Find("Course")->transform(), false);
-        go->SetActive(active);
-        return go;
-    }
-    void Replay(int checkPoint) {
-        shell::Fennick_reskin::ReplayEvent e(checkPoint);
-        framework::EventManager::Instance().Raise(e);
-    }
-    prison::Buss* Bus(Vector3 at, Vector3 end) {
-        auto* bus = Prop<prison::Buss>("Buss");
-        bus->transform()->SetPosition(at);
-        auto* body = bus->gameObject()->AddComponent<engine::Rigidbody>();
-        body->SetIsKinematic(true);
-        auto* box = bus->gameObject()->AddComponent<engine::BoxCollider>();
-        box->SetIsTrigger(true);
-        bus->_rigidbody = body;
-        bus->_collider = box;
-        bus->end = end;
-        bus->speed = 8;
-        return bus;
-    }
-};
-
-TEST_F(RoomsTest, BossTriggerFiresOnceUntilReArmed) {
-    auto* trigger = Prop<prison::TriggerBoss>("TriggerBoss");
-    int woken = 0;
-    trigger->action.AddListener([&] { ++woken; });
-    audio->PlayMusic(shell::MusicType::Default, 1, true);
-    trigger->OnTriggerEnter(PlayerCollider());
-    EXPECT_EQ(woken, 1);
-    EXPECT_EQ(Music(), "Boss");
-    EXPECT_TRUE(audio->musicSource->loop());
-
-    audio->PlayMusic(shell::MusicType::Default, 1, true);
-    trigger->OnTriggerEnter(PlayerCollider());
-    EXPECT_EQ(woken, 1) << "a second entry wakes nothing";
-    EXPECT_EQ(Music(), "Default") << "and plays no music";
-
-    trigger->status = false;
-    trigger->OnTriggerEnter(PlayerCollider());
-    EXPECT_EQ(woken, 2);
-}
-
-TEST_F(RoomsTest, BusCarriesTheHiddenPlayerOnceAndLetsHimOffAtTheStop) {
-    const Vector3 at = Player().transform()->position() + Vector3{0, 0, 3};
-    prison::Buss* bus = Bus(at, at + Vector3{0, 0, 16});
-    auto* zone = Prop<prison::Zone6>("Zone6");
-    zone->ID = 8;
-    zone->Buss = bus;
-    zone->camFollowBus = Part("camFollowBus", false);
-    zone->pointOutBus = Part("pointOutBus")->transform();
-    zone->pointOutBus->SetPosition(at + Vector3{2, 0, 4});
-    h.Step(2);
-    const auto rig = shell::FollowPlayer::Instance();
-    rig->SetTarget(nullptr);
-
-    bus->OnTriggerEnter(PlayerCollider());
-    EXPECT_TRUE(bus->istrigger);
-    EXPECT_FALSE(Player().gameObject()->activeSelf()) << "the player rides hidden";
-    EXPECT_TRUE(zone->camFollowBus->activeSelf());
-    h.StepSeconds(1);
-    // 16 m at 8 m/s: halfway after a second, linear.
-    EXPECT_NEAR(bus->transform()->position().z, at.z + 8, 0.3f);
-    EXPECT_TRUE(bus->_collider->isTrigger());
-    h.StepSeconds(1.2);
-    EXPECT_NEAR(bus->transform()->position().z, at.z + 16, 1e-3);
-    EXPECT_FALSE(bus->_collider->isTrigger()) << "solid once arrived";
-    EXPECT_FALSE(zone->camFollowBus->activeSelf());
-    EXPECT_TRUE(Player().gameObject()->activeSelf());
-    EXPECT_NEAR(Player().transform()->position().x, zone->pointOutBus->position().x, 1e-3);
-    EXPECT_NEAR(Player().transform()->position().z, zone->pointOutBus->position().z, 1e-3);
-    EXPECT_EQ(rig->target.get(), Player().pointLookAt.get());
-
-    bus->OnTriggerEnter(PlayerCollider());
-    h.Step(2);
-    EXPECT_TRUE(Player().gameObject()->activeSelf()) << "the bus rides once";
-    EXPECT_NEAR(bus->transform()->position().z, at.z + 16, 1e-3);
-
-    // The return ride exists, though nothing drives it.
-    int back = 0;
-    bus->acBusOut.AddListener([&] { ++back; });
-    bus->MoveOut();
-    EXPECT_FALSE(bus->_rigidbody->useGravity());
-    EXPECT_FALSE(bus->_collider->enabled());
-    h.StepSeconds(2.2);
-    EXPECT_NEAR(bus->transform()->position().z, at.z, 1e-3);
-    EXPECT_EQ(back, 1);
-}
-
-TEST_F(RoomsTest, ZoneReplayFromItsCheckpointSetsTheYardUpAgain) {
-    auto* zone = Prop<prison::Zone6>("Zone6");
-    zone->ID = 8;
-    auto* sensor = Prop<prison::TriggerBoss>("TriggerBoss");
-    zone->Sensor = sensor;
-    zone->Buss = Bus({0, 0, 0}, {0, 0, 1});
-    zone->bazookaReward = Part("bazookaReward", false);
-    zone->robotReward = Part("robotReward", false);
-    h.Step(2);
-    F::UIHPBoss* bars = Hud().UihpBoss.get();
-    ASSERT_NE(bars, nullptr);
-
-    struct Case {
-        int checkPoint;
-        bool reset;
-    } cases[] = {{3, false}, {8, true}};
-    for (const Case& c : cases) {
-        sensor->status = true;
-        Player().Damageable->HPCur = 1;
-        Player().Damageable->HasSheild = true;
-        Player().playerWeapons->ChangeWeapon(shell::WeaponType::None);
-        zone->bazookaReward->SetActive(false);
-        zone->robotReward->SetActive(false);
-        audio->PlayMusic(shell::MusicType::Boss, 1, true);
-        bars->Show();
-        h.StepSeconds(0.5);
-        h.ClearLogs();
-
-        Replay(c.checkPoint);
-        h.StepSeconds(0.5);
-        EXPECT_EQ(!sensor->status, c.reset) << c.checkPoint;
-        EXPECT_EQ(Player().Damageable->HPCur == Player().Damageable->HP, c.reset);
-        EXPECT_EQ(!Player().Damageable->HasSheild, c.reset);
-        EXPECT_EQ(Player().WeaponType == shell::WeaponType::Spoon, c.reset);
-        EXPECT_EQ(zone->bazookaReward->activeSelf(), c.reset);
-        EXPECT_EQ(zone->robotReward->activeSelf(), c.reset);
-        EXPECT_EQ(Music(), c.reset ? "Default" : "Boss");
-        EXPECT_EQ(!bars->IsVisible(), c.reset);
-        EXPECT_EQ(h.Logged("Reset checkpoint 8"), c.reset);
-    }
-}
-
-TEST_F(RoomsTest, ZoneStartedAtItsCheckpointHandsTheSpoon) {
-    for (const int saved : {7, 8}) {
-        gm->PlayerProfile->RezuvPrisonProfile.checkPoint = saved;
-        Player().playerWeapons->ChangeWeapon(shell::WeaponType::None);
-        auto* zone = Prop<prison::Zone6>("Zone6");
-        zone->ID = 8;
-        zone->Buss = Bus({0, 0, 0}, {0, 0, 1});
-        h.Step(1);
-        EXPECT_EQ(Player().WeaponType == shell::WeaponType::Spoon, saved == 8) << saved;
-        EXPECT_EQ(gm->PlayerProfile->RezuvPrisonProfile.weapon == shell::WeaponType::Spoon, saved == 8);
-        engine::Object::Destroy(zone->gameObject());
-        h.Step(1);
-    }
-}
-
-TEST_F(RoomsTest, HelicopterFliesTheHiddenPlayerToTheWin) {
-    engine::GameObject* pad = Part("Pad");
-    pad->transform()->SetPosition({0, 0, 60});
-    auto* heli = Prop<prison::Hellicorp>("Hellicorp");
-    heli->transform()->SetParent(pad->transform(), false);
-    heli->euler1 = {0, 90, 0};
-    heli->localPos1 = {60, 30, 0};
-    heli->camfollow = Part("camfollow", false);
-    Hud().SetInfo();
-    h.StepSeconds(0.5);
-    ASSERT_TRUE(Hud().IsVisible());
-
-    heli->OnTriggerEnter(PlayerCollider());
-    EXPECT_FALSE(Player().gameObject()->activeSelf());
-    EXPECT_TRUE(heli->camfollow->activeSelf());
-    h.StepSeconds(0.5);
-    EXPECT_FALSE(Hud().IsVisible()) << "the HUD closes at once";
-    h.StepSeconds(4);
-    EXPECT_FALSE(h.Logged("Win"));
-    EXPECT_FALSE(Win().isTrigger);
-    h.StepSeconds(0.7);
-    EXPECT_TRUE(h.Logged("Win"));
-    EXPECT_TRUE(Win().isTrigger);
-    const Vector3 p = heli->transform()->localPosition();
-    EXPECT_NEAR(p.x, 60, 1e-3);
-    EXPECT_NEAR(p.y, 30, 1e-3);
-    EXPECT_NEAR(engine::EulerAngles(heli->transform()->localRotation()).y, 90, 1e-2);
-}
-
-// The kitchen set up beside the course: the chef (the player frozen, so he never chases), two counters,
-// the bazooka and the exit door with its leaf.
-class KitchenTest : public RoomsTest {
+class RoomsTest : public prisontest::PrisonWorld {
 protected:
     void SetUp() override {
-        RoomsTest::SetUp();
-        Player().isCannotMove = true;
-        engine::Transform* course = engine::GameObject::Find("Course")->transform();
-        const Vector3 at = prison::layout::CheckPointAt(0) + Vector3{-3, 0, 6};
-        const std::array<Vector3, 2> patrol{at, at + Vector3{0, 0, 4}};
-        chef = prison::content::MakeChef(course, at, patrol);
-        kitchen = Prop<prison::Kitchen>("Kitchen");
-        kitchen->ID = 7;
-        kitchen->botCheif = chef;
-        kitchen->allObj = {Part("Counter"), Part("Pan")};
-        kitchen->bazooKa = Part("BazookaFruit");
-        door = Prop<prison::DoorActionBot>("DoorActionBot");
-        door->cua = Part("cua")->transform();
-        door->cua->SetLocalPosition({0, 1.4f, 0});
-        door->pos_end = {0, 4.4f, 0};
-        door->_botCheif = chef;
-        kitchen->doorActionBot = door;
-        h.Step(2);
+        PrisonWorld::SetUp();
+        Enter(0);
+        h.StepSeconds(1);
     }
-    void Kill() {
-        chef->TakeDamage(chef->hpCur);
-        ASSERT_TRUE(chef->IsDie());
+    // The player put at `at` (at rest) and a few physics steps run so that its contacts come.
+    void StandAt(Vector3 at, int frames = 3) {
+        Player().transform()->SetPosition(at);
+        if (Player().rb) Player().rb->SetVelocity(engine::Vec3::zero);
+        h.Step(frames);
     }
-    float Leaf() const { return door->cua->localPosition().y; }
-
-    prison::Fennick_reskin::Bot_Cheif* chef = nullptr;
-    prison::Kitchen* kitchen = nullptr;
-    prison::DoorActionBot* door = nullptr;
+    static Vector3 In(int room, float x, float y, float in) { return {x, y, L::RoomStart(room) + in}; }
+    // Below the course's root, also when hidden.
+    static engine::GameObject* Find(const std::string& path) {
+        engine::GameObject* course = engine::GameObject::Find("Course");
+        engine::Transform* t = course ? course->transform()->Find(path) : nullptr;
+        EXPECT_NE(t, nullptr) << path;
+        return t ? t->gameObject() : nullptr;
+    }
+    template <class T> static T* Get(const std::string& path) {
+        engine::GameObject* go = Find(path);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    static void Replay(int checkPoint) {
+        framework::EventManager::Instance().Raise(shell::Fennick_reskin::ReplayEvent(checkPoint));
+    }
+    static std::string Room(int i) { return "Rooms/" + std::string(RoomName(i)); }
+    static const char* RoomName(int i) {
+        static const char* names[] = {"CellBlock", "TrapCorridor", "Yard",      "Armoury",
+                                      "GuardHall", "Laundry",      "LadderHall"};
+        return names[i];
+    }
 };
 
-TEST_F(KitchenTest, ChefsDeathClearsTheRoomAndOpensTheDoor) {
-    Kill();
-    EXPECT_TRUE(kitchen->isCleanupStarted);
-    for (const auto& go : kitchen->allObj)
-        EXPECT_FALSE(go->activeSelf()) << "at once";
-    EXPECT_TRUE(door->isDoorOpened);
-    EXPECT_TRUE(chef->gameObject()->activeSelf());
+TEST_F(RoomsTest, TheCellOpensWithTheBunksKeyAndTheBoxesOnBothPlatesSlideTheDoorOn) {
+    auto* lock = Get<F::DoorKey>(Room(0) + "/DoorKey");
+    auto* door = Get<F::Door_scifi>(Room(0) + "/Door_scifi");
+    ASSERT_TRUE(lock && door);
+    StandAt(In(0, 0, 0, 4.2f));
+    EXPECT_FALSE(lock->status) << "no key yet";
+    StandAt(In(0, -2, 0, 1.6f));
+    EXPECT_EQ(Player().PickUpItemType, PickUpItemType::Key);
+    StandAt(In(0, 0, 0, 4.2f));
+    h.StepSeconds(1.7);
+    EXPECT_TRUE(lock->status);
+    EXPECT_NEAR(lock->rotate->localEulerAngles().y, 90, 1) << "swung out";
+
+    StandAt(In(0, -1.6f, 0, 7));
+    EXPECT_EQ(Player().CarryItemType, CarryItemType::Box);
+    StandAt(In(0, -1.8f, 0, 10.8f));
+    EXPECT_EQ(Player().CarryItemType, CarryItemType::None) << "the plate took it";
+    StandAt(In(0, 2, 0, 8.4f));
+    EXPECT_FALSE(Find(Room(0) + "/SideDoor")->activeSelf()) << "the knob took the closet door away";
+    StandAt(In(0, 3.2f, 0, 6.35f));
+    EXPECT_EQ(Player().CarryItemType, CarryItemType::Box) << "the closet's box";
+    EXPECT_FALSE(door->status);
+    StandAt(In(0, 1.8f, 0, 10.8f));
     h.StepSeconds(2.1);
-    EXPECT_FALSE(chef->gameObject()->activeSelf()) << "2 s later";
-    h.StepSeconds(1);
-    EXPECT_NEAR(Leaf(), 4.4f, 1e-3) << "slid up over 3 s";
+    EXPECT_TRUE(door->status);
+    EXPECT_NEAR(door->cua1->position().x, 2.5f, 0.05f) << "local 0.1 in a frame 25 wide";
+    EXPECT_NEAR(door->cua2->position().x, -2.5f, 0.05f);
 }
 
-TEST_F(KitchenTest, ReplayOnlyFromItsCheckpointSetsTheFightUpAgain) {
-    Kill();
-    h.StepSeconds(3.5);
-    Player().bulletCount = 3;
-    audio->PlayMusic(shell::MusicType::Boss, 1, true);
-
-    Replay(6);
-    h.Step(2);
-    EXPECT_FALSE(chef->gameObject()->activeSelf()) << "another checkpoint changes nothing";
-    EXPECT_NEAR(Leaf(), 4.4f, 1e-3);
-    EXPECT_EQ(Player().bulletCount, 3);
-    EXPECT_EQ(Music(), "Boss");
-
-    kitchen->bazooKa->SetActive(false);
-    Replay(7);
-    h.Step(1);
-    EXPECT_TRUE(chef->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(chef->hpCur, chef->HpMax);
-    EXPECT_TRUE(kitchen->bazooKa->activeSelf());
-    EXPECT_NEAR(Leaf(), 1.4f, 1e-3) << "shut at once";
-    EXPECT_FALSE(door->isDoorOpened);
-    EXPECT_EQ(Player().bulletCount, 0);
-    EXPECT_EQ(Music(), "Default");
-    for (const auto& go : kitchen->allObj)
-        EXPECT_FALSE(go->activeSelf()) << "the cleared objects stay cleared";
-    h.StepSeconds(4);
-    EXPECT_NEAR(Leaf(), 1.4f, 1e-3) << "shut while the chef lives";
-
-    // The second death opens the door again, and no second clean-up hides the chef.
-    Kill();
-    h.StepSeconds(3.5);
-    EXPECT_NEAR(Leaf(), 4.4f, 1e-3);
-    EXPECT_TRUE(chef->gameObject()->activeSelf());
+TEST_F(RoomsTest, TheCorridorsLaserKillsOnTheWaysMiddleAndSparesTheWallLane) {
+    auto* laser = Find(Room(1) + "/Laser");
+    const float from = laser->transform()->eulerAngles().z;
+    h.StepSeconds(0.5);
+    EXPECT_NEAR(std::fmod(laser->transform()->eulerAngles().z - from + 360, 360.f), 90, 2)
+        << "half a turn a second";
+    StandAt(In(1, L::kRoomWidth / 2 - 0.7f, 0, 3.9f), 60);
+    EXPECT_FALSE(Player().isDie) << "the tips stop short of the wall lane";
+    StandAt(In(1, 0, 0, 3.9f));
+    EXPECT_TRUE(Player().isDie) << "the pivot sits on the way";
 }
 
-TEST_F(KitchenTest, DoorResetWaitsForTheChefsHealthToRunOut) {
-    door->Reset();
-    h.StepSeconds(1);
-    EXPECT_NEAR(Leaf(), 1.4f, 1e-3);
-    chef->hpCur = 0; // no death event: only the reset's wait can open it
-    h.StepSeconds(3.2);
-    EXPECT_NEAR(Leaf(), 4.4f, 1e-3);
-    EXPECT_FALSE(door->isDoorOpened) << "the wait leaves the flag alone";
+TEST_F(RoomsTest, ARestartPutsBackOnlyTheRoomsOfItsCheckPoint) {
+    auto* corridor = Get<F::RoomPolice>(Room(1));
+    auto* hall = Get<F::RoomPolice>(Room(4));
+    ASSERT_TRUE(corridor && hall);
+    EXPECT_EQ(corridor->ID, 1);
+    EXPECT_EQ(hall->ID, 4);
+    EXPECT_EQ(Find(Room(0))->GetComponent<F::RoomPolice>(), nullptr) << "the key never comes back";
+    EXPECT_EQ(corridor->sensors.size(), 3u) << "chest, mine, stair";
 
-    door->cua->SetLocalPosition({0, 1.4f, 0});
-    door->OpenDoor();
-    h.StepSeconds(3.2);
-    EXPECT_NEAR(Leaf(), 4.4f, 1e-3);
-    EXPECT_FALSE(door->isDoorOpened);
+    auto* mine = Get<F::Boom>(Room(1) + "/Boom");
+    mine->Reset();
+    mine->staus = true;
+    auto* button = Get<F::ButtonDoorAuto>(Room(4) + "/ButtonDoorAuto");
+    StandAt(In(4, 0, 0, 8.2f));
+    h.StepSeconds(1.1);
+    EXPECT_TRUE(button->status);
+    EXPECT_NEAR(button->cua1->localPosition().x, -2.25f, 0.01f);
+
+    Replay(4);
+    EXPECT_TRUE(mine->staus) << "a restart at 4 leaves room 1 alone";
+    EXPECT_FALSE(button->status);
+    EXPECT_NEAR(button->cua1->localPosition().x, -0.75f, 0.01f) << "the sliding door shut again";
+    Replay(1);
+    EXPECT_FALSE(mine->staus);
+}
+
+TEST_F(RoomsTest, TheYardRollsFireballsDownItsGutterAndCarriesThePlayerOverTheLava) {
+    engine::Transform* balls = Find(Room(2) + "/FireBalls")->transform();
+    h.StepSeconds(2.2);
+    ASSERT_EQ(balls->childCount(), 1) << "the first after 2 s";
+    const float from = balls->GetChild(0)->position().z;
+    h.StepSeconds(1.5);
+    EXPECT_LT(balls->GetChild(0)->position().z, from - 0.3f) << "rolling down toward the yard's start";
+
+    auto* platform = Find(Room(2) + "/ParentObject");
+    StandAt(platform->transform()->position() + Vector3(0, 0.1f, 0), 5);
+    EXPECT_EQ(Player().transform()->parent(), platform->transform());
+    EXPECT_FALSE(Player().isDie);
+    Player().transform()->SetPosition(In(2, 3.3f, 0, 4));
+    h.Step(3);
+    EXPECT_EQ(Player().transform()->parent(), shell::GameController::Instance()->transform());
+
+    StandAt({3, -2, L::kLavaStart + 1.5f}, 10);
+    EXPECT_TRUE(Player().isDie) << "the lava's bottom is TrapTele";
+}
+
+TEST_F(RoomsTest, TheGuardHallsKnobTakesItsGateAwayAndTheLaundryGivesThePickaxeThenTakesIt) {
+    auto* gate = Find(Room(4) + "/Gate");
+    StandAt(In(4, 0, 0, 5.5f));
+    EXPECT_TRUE(gate->activeSelf());
+    StandAt(In(4, 2.2f, 0, 6.3f));
+    EXPECT_FALSE(gate->activeSelf());
+
+    auto* box = Get<F::BoxPickAxe>(Room(5) + "/BoxPickAxe");
+    auto& hud = Hud();
+    StandAt(In(5, 0, 0, 6));
+    EXPECT_FALSE(hud.BtnOpenBoxLaundryRoom->activeSelf()) << "the way's middle touches neither box";
+    StandAt(In(5, -1.2f, 0, 4.8f));
+    ASSERT_TRUE(hud.BtnOpenBoxLaundryRoom->activeSelf());
+    hud.OnOpenBoxLaundryRoom();
+    h.StepSeconds(0.5);
+    EXPECT_TRUE(box->isOpened);
+    EXPECT_EQ(Player().WeaponType, shell::WeaponType::Pickaxe);
+    EXPECT_EQ(Stored("wa"), 5);
+    StandAt(In(5, 0, 0, L::kRoomLength - 0.6f));
+    EXPECT_EQ(Player().WeaponType, shell::WeaponType::None);
+    EXPECT_EQ(Stored("wa"), 0);
+}
+
+TEST_F(RoomsTest, TheLadderHallStandsItsLaddersSlamsItsDoorsAndStartsItsBoosts) {
+    StandAt(In(6, -1.2f, 0, 2.6f));
+    h.StepSeconds(1.1);
+    const auto ladders = engine::FindObjectsOfType<F::VerticalLadder>(false);
+    EXPECT_EQ(ladders.size(), 2u);
+    for (const F::VerticalLadder* ladder : ladders)
+        EXPECT_NEAR(ladder->transform()->eulerAngles().z, 0, 1) << "stood up";
+    auto* left = Get<F::DoorAuto>(Room(6) + "/DoorAutoLeft");
+    StandAt(In(6, 0, 0, 6.3f));
+    h.StepSeconds(0.6);
+    EXPECT_TRUE(left->isTrigger);
+    StandAt(In(6, 0, 0, L::kRoomLength - 1.2f));
+    h.StepSeconds(0.6);
+    EXPECT_FALSE(left->_collider->isTrigger()) << "slammed and solid";
+    EXPECT_FALSE(Find(Room(6) + "/TriggerCloseDoor")->activeSelf());
+
+    StandAt(In(6, -3.2f, 0, 10.6f));
+    EXPECT_TRUE(Find(Room(6) + "/JetPack")->activeSelf());
+    EXPECT_TRUE(Find(Room(6) + "/timeLoad")->activeSelf());
+    StandAt(In(6, -2, 0, 10.6f));
+    EXPECT_EQ(Player().jumpState, shell::Fennick_reskin::JumpState::Double);
 }
 
 } // namespace
