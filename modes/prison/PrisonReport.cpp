@@ -1,8 +1,10 @@
 // What the course tells the state dump: the saved checkpoint, what the player holds (pick-up, carried item,
 // food), room by room the props that have fired (plates holding their box, opened locks and doors, pressed
-// buttons), and every bot of scene 3 (awake once it has a brain; the chef's health).
+// buttons), and every bot of scene 3 (thinking while its brain runs: a guard is asleep before his sensor
+// fires and after each restart; the chef's health).
 #include "modes/prison/RezuvPrisonController.h"
 #include "modes/prison/bots/Bot.h"
+#include "modes/prison/bots/BotBehaviour.h"
 #include "modes/prison/bots/Bot_Cheif.h"
 #include "modes/prison/course/PrisonSave.h"
 #include "modes/prison/props/Plates.h"
@@ -46,7 +48,7 @@ nlohmann::ordered_json Bots() {
         nlohmann::ordered_json entry{{"name", RoomPath(bot->transform())},
                                      {"position", {Round2(p.x), Round2(p.z)}},
                                      {"shown", bot->gameObject()->activeInHierarchy()},
-                                     {"awake", bot->Behaviour != nullptr},
+                                     {"thinking", bot->Behaviour && bot->Behaviour->isCalculating},
                                      {"state", state < kStates.size() ? kStates[state] : "?"}};
         if (const auto* chef = dynamic_cast<const Fennick_reskin::Bot_Cheif*>(bot)) entry["hp"] = chef->hpCur;
         bots.push_back(std::move(entry));
