@@ -118,7 +118,7 @@ Fennick_reskin::BotHealth* HealthBar(engine::Transform* chef) {
     canvas->transform()->SetLocalPosition({0, kBarHeight, 0});
     canvas->transform()->SetLocalScale({kBarScale, kBarScale, kBarScale});
     engine::Image* back =
-        engine::UIFactory::CreateImage("canvas", canvas->transform(), "White", Color::FromHex(0x1A2444FF));
+        engine::UIFactory::CreateImage("back", canvas->transform(), "White", Color::FromHex(0x1A2444FF));
     back->gameObject()->GetComponent<engine::RectTransform>()->SetSizeDelta({kBarSize.x, kBarSize.y});
     engine::Image* fill =
         engine::UIFactory::CreateImage("slide", back->transform(), "White", Color::FromHex(0xE53935FF));
@@ -126,7 +126,7 @@ Fennick_reskin::BotHealth* HealthBar(engine::Transform* chef) {
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->gameObject()->GetComponent<engine::RectTransform>()->SetSizeDelta({kBarSize.x, kBarSize.y});
     auto* bar = canvas->gameObject()->AddComponent<Fennick_reskin::BotHealth>();
-    bar->canvas = back->gameObject();
+    bar->canvas = canvas->gameObject(); // so that SetInfo shows again what a death hid
     bar->slide = fill;
     return bar;
 }

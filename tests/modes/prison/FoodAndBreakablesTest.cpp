@@ -7,9 +7,11 @@
 #include "modes/prison/weapons/Ammobox.h"
 #include "modes/prison/weapons/Breakables.h"
 #include "modes/prison/weapons/Bullet.h"
+#include "modes/prison/weapons/Projectile.h"
 
 #include "shell/game_event/MessageEvent.h"
 #include "shell/manager/GameManager.h"
+#include "shell/player/Damageable.h"
 #include "shell/player/PlayerWeapons.h"
 
 #include "framework/core/EventManager.h"
@@ -224,6 +226,34 @@ TEST_F(FoodAndBreakablesTest, ABrickLetsItsBotOutAtTheBrickSetOnThePlayer) {
     plain->Process();
     EXPECT_TRUE(plain->isState);
     EXPECT_FALSE(plain->mesh->enabled());
+}
+
+TEST_F(FoodAndBreakablesTest, AStraightShotStopsAtThePlayerAndHurtsHisCounter) {
+    engine::GameObject* go = engine::GameObject::Create("BulletProjectile", Course());
+    go->layer = Layers::Ignore_Raycast;
+    auto* rb = go->AddComponent<engine::Rigidbody>();
+    rb->SetUseGravity(false);
+    auto* trigger = go->AddComponent<engine::SphereCollider>();
+    trigger->SetRadius(0.2f);
+    trigger->SetIsTrigger(true);
+    auto* shot = go->AddComponent<F::BulletProjectile>();
+    shot->rig = rb;
+    shot->ef_explode = engine::GameObject::Create("ef_explode", go->transform());
+    shot->trail = engine::GameObject::Create("trail", go->transform());
+    const Vector3 from = PlayerAt() + Vector3{0, 1, 6}, to = PlayerAt() + Vector3{0, 1, 0};
+    go->transform()->SetPosition(from);
+    shell::Fennick_reskin::Damageable& counter = *Player().Damageable;
+    counter.SetInfo();
+    const int before = counter.HPCur;
+    shot->SetInfo(from, to, nullptr, std::string(Tags::Player));
+    EXPECT_LT(engine::Distance(shot->dir, Vector3{0, 0, -1}), 1e-5f);
+    EXPECT_FALSE(shot->ef_explode->activeSelf());
+    EXPECT_TRUE(shot->trail->activeSelf());
+    h.StepSeconds(0.6); // 6 m at 20 m/s
+    EXPECT_FALSE(shot->isMoving);
+    EXPECT_TRUE(shot->ef_explode->activeSelf());
+    EXPECT_FALSE(shot->trail->activeSelf());
+    EXPECT_EQ(counter.HPCur, before - shot->damage);
 }
 
 } // namespace

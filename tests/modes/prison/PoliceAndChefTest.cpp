@@ -111,7 +111,7 @@ TEST_F(PoliceAndChefTest, TheChefDiesOnceAndTakesTheBazookaTheRestartHealsHimOnl
     EXPECT_FLOAT_EQ(chef->hpCur, 5);
     EXPECT_FALSE(chef->IsDie());
     EXPECT_FLOAT_EQ(chef->botHealth->slide->fillAmount(), 1);
-    EXPECT_TRUE(chef->botHealth->gameObject()->activeSelf());
+    EXPECT_TRUE(chef->botHealth->canvas->activeSelf()) << "the bar is back";
     EXPECT_FALSE(chef->Behaviour->isCalculating) << "the brain stays stopped";
     EXPECT_FLOAT_EQ(chef->navMeshAgent->speed, 0) << "and he stands still";
 }
