@@ -5,10 +5,10 @@
 #include "modes/prison/bots/Bot_Cheif.h"
 #include "modes/prison/bots/Bot_MPolice.h"
 #include "modes/prison/content/PrisonBots.h"
-#include "modes/prison/weapons/Bullet.h"
 #include "modes/prison/course/CheckPoint.h"
 #include "modes/prison/course/CheckPointController.h"
 #include "modes/prison/ui/CheckPointUi.h"
+#include "modes/prison/weapons/Bullet.h"
 
 #include "shell/content/ShellInstall.h"
 #include "shell/datas/BuildConstants.h"
