@@ -39,7 +39,7 @@ constexpr Vector3 kBarSize{140, 18, 0};
 
 struct Look {
     const char* name;
-    Color body, head;
+    Color shirt, skin;
 };
 const Look kPolice{"Bot_MPolice", Color::FromHex(0x1E3A8AFF), Color::FromHex(0xF1C27DFF)};
 const Look kChef{"Bot_Cheif", Color::FromHex(0xF5F5F5FF), Color::FromHex(0xE0AC69FF)};
@@ -90,7 +90,7 @@ T* Body(engine::Transform* parent, Vector3 at, const Look& look, const Fennick_r
     model->layer = layer;
     auto* animator = model->AddComponent<engine::Animator>(BotAnimator());
     auto* figure = model->AddComponent<engine::CharacterFigure>(
-        engine::CharacterFigure::Colors{look.body, look.head, Color{0.15f, 0.15f, 0.15f, 1}});
+        engine::CharacterFigure::Colors{look.skin, look.shirt, Color{0.15f, 0.15f, 0.15f, 1}});
     figure->animator = animator;
     auto* anim = model->AddComponent<shell::Fennick_reskin::BotAnimation>();
     anim->animator = animator;
