@@ -5,8 +5,10 @@
 #include "modes/prison/bots/Bot_Cheif.h"
 #include "modes/prison/bots/Bot_MPolice.h"
 #include "modes/prison/content/PrisonBots.h"
+#include "modes/prison/data/BotsData.h"
 #include "modes/prison/props/Sensor.h"
 
+#include "shell/datas/AssetReader.h"
 #include "shell/game_event/BotDieEvent.h"
 #include "shell/game_event/ReplayEvent.h"
 #include "shell/player/AnimatorParameters.h"
@@ -131,6 +133,23 @@ TEST_F(PoliceAndChefTest, TheChefHeadsForThePlayerAndStrikes) {
     F::Bot_Cheif* chef = prison::content::MakeChef(Course(), PlayerAt() + Vector3{0, 0, 5}, patrol);
     ASSERT_TRUE(h.StepUntil([&] { return Player().isDie; }, 600)) << "within ten seconds";
     EXPECT_LT(engine::Distance(chef->transform()->position(), PlayerAt()), chef->distanceAtk + 0.5f);
+}
+
+TEST_F(PoliceAndChefTest, TheBotsAssetGivesTheGuardsAndTheChefTheirTuningAndRefusesValuesThatCannotWork) {
+    const F::BotsData shipped = F::BotsData::Load();
+    EXPECT_FLOAT_EQ(shipped.police.distanceAtk, 1.5f);
+    EXPECT_FLOAT_EQ(shipped.police.speedMove, 2);
+    EXPECT_FLOAT_EQ(shipped.police.speedTarget, 4);
+    EXPECT_FLOAT_EQ(shipped.police.agentRadius, 0.4f);
+    EXPECT_FLOAT_EQ(shipped.chef.HpMax, 5);
+
+    const F::BotsData bad = F::BotsData::FromAsset(shell::AssetReader::FromText(
+        "bots.json", R"({"police": {"speedMove": -1, "speedTarget": 6}, "chef": {"HpMax": 0}})"));
+    EXPECT_FLOAT_EQ(bad.police.speedMove, 2);
+    EXPECT_FLOAT_EQ(bad.police.speedTarget, 6);
+    EXPECT_FLOAT_EQ(bad.chef.HpMax, 5);
+    EXPECT_TRUE(h.Logged("bots.json: field 'police.speedMove' is below 0", engine::LogLevel::Error));
+    EXPECT_TRUE(h.Logged("bots.json: field 'chef.HpMax' is not above 0", engine::LogLevel::Error));
 }
 
 } // namespace
