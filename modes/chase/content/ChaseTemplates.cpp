@@ -40,24 +40,6 @@ using engine::AnimatorConditionMode;
 using shell::Fennick_reskin::BoosterType;
 namespace L = layout;
 
-std::shared_ptr<engine::AnimatorController> MonsterAnimator() {
-    static const std::shared_ptr<engine::AnimatorController> controller = [] {
-        auto c = std::make_shared<engine::AnimatorController>("Monster");
-        c->AddTrigger("move").AddTrigger("idle").AddTrigger("attack").AddTrigger("die").AddFloat("state");
-        engine::AnimatorControllerLayer& base = c->AddLayer("Base Layer", 1);
-        base.AddState("Idle", 1, true);
-        base.AddState("Run", 0.6f, true);
-        base.AddState("Attack", 0.8f, false).AddTransition("Idle").ExitTime(1);
-        base.AddState("Dead", 1);
-        base.AddAnyStateTransition("Run").When("move", AnimatorConditionMode::If).Duration(0.1f);
-        base.AddAnyStateTransition("Idle").When("idle", AnimatorConditionMode::If).Duration(0.1f);
-        base.AddAnyStateTransition("Attack").When("attack", AnimatorConditionMode::If).Duration(0.05f);
-        base.AddAnyStateTransition("Dead").When("die", AnimatorConditionMode::If).Duration(0.1f);
-        return c;
-    }();
-    return controller;
-}
-
 // The parameters PlayerAnimator sets, with the poses a runner shows.
 std::shared_ptr<engine::AnimatorController> BotAnimator() {
     static const std::shared_ptr<engine::AnimatorController> controller = [] {
@@ -142,7 +124,7 @@ void BuildMonster(engine::GameObject& root, shell::MonsterType type) {
     agent->angularSpeed = 360;
 
     engine::GameObject* model = Child("Model", root.transform(), {0, 0, 0}, Layers::Bot);
-    auto* animator = model->AddComponent<engine::Animator>(MonsterAnimator());
+    auto* animator = model->AddComponent<engine::Animator>(shell::Fennick_reskin::BotAnimation::Controller());
     const engine::Color color = MonsterColor(type);
     auto* figure = model->AddComponent<engine::CharacterFigure>(
         engine::CharacterFigure::Colors{color, color, engine::Color{0.15f, 0.15f, 0.15f, 1}});
