@@ -19,6 +19,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 
 #include <array>
@@ -150,6 +151,27 @@ TEST_F(PoliceAndChefTest, TheBotsAssetGivesTheGuardsAndTheChefTheirTuningAndRefu
     EXPECT_FLOAT_EQ(bad.chef.HpMax, 5);
     EXPECT_TRUE(h.Logged("bots.json: field 'police.speedMove' is below 0", engine::LogLevel::Error));
     EXPECT_TRUE(h.Logged("bots.json: field 'chef.HpMax' is not above 0", engine::LogLevel::Error));
+}
+
+TEST_F(PoliceAndChefTest, FoodFiredAlongTheCamerasAimHitsTheChef) {
+    shell::Fennick_reskin::PlayerWeapons& weapons = *Player().playerWeapons;
+    weapons.ChangeWeapon(shell::WeaponType::BazookaFruit);
+    weapons.ChangeBullet(2, false);
+    const engine::Transform* eye = engine::Camera::main()->transform();
+    ASSERT_LT(eye->forward().y, 0) << "the rig looks down at the player";
+    // Where the aim passes 1 m above the floor, beyond the player.
+    const float reach = (eye->position().y - 1) / -eye->forward().y;
+    Vector3 at = eye->position() + eye->forward() * reach;
+    at.y = 0;
+    const auto patrol = Patrol();
+    F::Bot_Cheif* chef = prison::content::MakeChef(Course(), at, patrol);
+    h.Step(1);
+    chef->Behaviour->Stop(); // he stands in the aim
+    h.Step(1);
+    weapons.ShootFruit();
+    EXPECT_EQ(Player().bulletCount, 1);
+    h.StepSeconds(1);
+    EXPECT_FLOAT_EQ(chef->hpCur, chef->HpMax - 1);
 }
 
 } // namespace
