@@ -1,7 +1,7 @@
 // A toilet-war frame: level 1 after Go, headless, the whole match in full swing: 16 bosses chasing and
 // striking, their fireballs, 7 online bots, both camera men unlocked and firing missiles, the heal boxes,
 // the shared player and the HUD. Nobody dies (HP held high) and the clock is held, so every frame is one
-// of the same fight.
+// of the same fight. The camera men search the whole arena, so they always have a boss to fire at.
 #include "modes/Toilet_war/BotTw/AIBoss/TwBossToiletController.h"
 #include "modes/Toilet_war/BotTw/BotOnline/TWBotOnlineController.h"
 #include "modes/Toilet_war/CameraManTw/TwCameraManBehavior.h"
@@ -54,6 +54,7 @@ Toilet_war::ToiletWarController* StartMatch(engine::testing::Harness& h) {
         manager->PlayerProfile->ToiletWarProfile.CameramanFree = true;
         man->OnTriggerEnter(player->GetComponent<engine::Collider>());
         man->Hp = kSturdy;
+        man->rangeAttack = 30; // a boss always in range, wherever the fight has gone
     }
     for (const auto& go : match->listBoss)
         go->GetComponent<Toilet_war::TwBossToiletController>()->Hp = kSturdy;
@@ -67,19 +68,22 @@ void BM_MatchFrame(benchmark::State& state) {
     auto* match = StartMatch(h);
     auto* player = shell::GameController::Instance()->player.get();
     h.StepSeconds(5); // the bosses find the player and its camera men
-    int attacking = 0;
+    int attacking = 0, following = 0, fired = 0;
     for (auto _ : state) {
         player->playerHealth->isTrigger = false;
         match->remingTime = 100;
         h.Step(1);
     }
     for (const auto& ref : match->listCameraManController)
-        if (auto* man = dynamic_cast<Toilet_war::TwCameraManController*>(ref.get()))
+        if (auto* man = dynamic_cast<Toilet_war::TwCameraManController*>(ref.get())) {
             attacking += man->behavior->CurrentState == shell::AiState::Attack;
+            following += static_cast<bool>(man->twPoint);
+        }
     state.counters["bosses"] = static_cast<double>(match->listBoss.size());
     state.counters["bots"] = static_cast<double>(match->listBot.size());
     state.counters["healBoxes"] = static_cast<double>(match->listHealBox.size());
     state.counters["cameraMenFiring"] = attacking;
+    state.counters["following"] = following;
     state.counters["missilesInFlight"] =
         static_cast<double>(engine::FindObjectsOfType<Toilet_war::TWMissile>(false).size());
 }
