@@ -173,21 +173,76 @@ void BuildBoss(engine::GameObject& root, const BossLook& look) {
     damageable->attackPoint = Point("attackPoint", t, {0, 1.2f, 0.6f});
 }
 
+// The parameter names of a figure's animation controller; a win pose only where `win` is named.
+struct FigureParams {
+    const char* name;
+    const char* isMove;
+    const char* idle;
+    const char* dead;
+    const char* attack;
+    const char* win;
+};
+
+std::shared_ptr<engine::AnimatorController> FigureController(const FigureParams& p) {
+    auto c = std::make_shared<engine::AnimatorController>(p.name);
+    c->AddTrigger(p.idle).AddTrigger(p.dead).AddTrigger(p.attack).AddBool(p.isMove);
+    engine::AnimatorControllerLayer& base = c->AddLayer("Base Layer", 1);
+    base.AddState("Idle", 1, true).AddTransition("Run").When(p.isMove, AnimatorConditionMode::If);
+    base.AddState("Run", 0.6f, true).AddTransition("Idle").When(p.isMove, AnimatorConditionMode::IfNot);
+    base.AddState("Attack", 0.6f).AddTransition("Idle").ExitTime(1);
+    base.AddState("Dead", 1);
+    base.AddAnyStateTransition("Dead").When(p.dead, AnimatorConditionMode::If).Duration(0.1f);
+    base.AddAnyStateTransition("Idle").When(p.idle, AnimatorConditionMode::If).Duration(0.1f);
+    base.AddAnyStateTransition("Attack").When(p.attack, AnimatorConditionMode::If).Duration(0.05f);
+    if (p.win) {
+        c->AddTrigger(p.win);
+        base.AddState("Win", 1, true);
+        base.AddAnyStateTransition("Win").When(p.win, AnimatorConditionMode::If).Duration(0.1f);
+    }
+    return c;
+}
+
 std::shared_ptr<engine::AnimatorController> BotController() {
-    static const std::shared_ptr<engine::AnimatorController> controller = [] {
-        auto c = std::make_shared<engine::AnimatorController>("TwBotOnline");
-        c->AddTrigger("Idle").AddTrigger("Dead").AddTrigger("is_attack").AddBool("isMove");
-        engine::AnimatorControllerLayer& base = c->AddLayer("Base Layer", 1);
-        base.AddState("Idle", 1, true).AddTransition("Run").When("isMove", AnimatorConditionMode::If);
-        base.AddState("Run", 0.6f, true).AddTransition("Idle").When("isMove", AnimatorConditionMode::IfNot);
-        base.AddState("Attack", 0.6f).AddTransition("Idle").ExitTime(1);
-        base.AddState("Dead", 1);
-        base.AddAnyStateTransition("Dead").When("Dead", AnimatorConditionMode::If).Duration(0.1f);
-        base.AddAnyStateTransition("Idle").When("Idle", AnimatorConditionMode::If).Duration(0.1f);
-        base.AddAnyStateTransition("Attack").When("is_attack", AnimatorConditionMode::If).Duration(0.05f);
-        return c;
-    }();
+    static const auto controller =
+        FigureController({"TwBotOnline", "isMove", "Idle", "Dead", "is_attack", nullptr});
     return controller;
+}
+
+std::shared_ptr<engine::AnimatorController> CameraManController() {
+    static const auto controller =
+        FigureController({"TwCameraMan", "IsMove", "Idle", "Die", "Attack", "Win"});
+    return controller;
+}
+
+struct FigureBody {
+    engine::NavMeshAgent* agent;
+    engine::Animator* animator;
+};
+
+// A walking figure in its colours: a kinematic body with a 0.35 m capsule, its agent, and the figure
+// under "Body".
+FigureBody Figure(engine::GameObject& root, float speed, float stoppingDistance,
+                  std::shared_ptr<engine::AnimatorController> controller, engine::Color shirt,
+                  engine::Color trousers) {
+    auto* rb = root.AddComponent<engine::Rigidbody>();
+    rb->SetIsKinematic(true);
+    rb->SetUseGravity(false);
+    auto* body = root.AddComponent<engine::CapsuleCollider>();
+    body->SetRadius(0.35f);
+    body->SetHeight(kBodyHeight);
+    body->SetCenter({0, kBodyHeight / 2, 0});
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->speed = speed;
+    agent->radius = 0.35f;
+    agent->height = kBodyHeight;
+    agent->stoppingDistance = stoppingDistance;
+    engine::GameObject* model = engine::GameObject::Create("Body", root.transform());
+    auto* animator = model->AddComponent<engine::Animator>(std::move(controller));
+    engine::CharacterFigure::Colors colors;
+    colors.shirt = shirt;
+    colors.trousers = trousers;
+    model->AddComponent<engine::CharacterFigure>(colors)->animator = animator;
+    return {agent, animator};
 }
 
 // An online bot: a figure in its own colours on the layer the bosses search, with its name and bar over
@@ -197,25 +252,9 @@ void BuildBot(engine::GameObject& root) {
     root.tag = std::string(Tags::Bot);
     root.layer = Layers::BotDamgeable;
     engine::Transform* t = root.transform();
-    auto* rb = root.AddComponent<engine::Rigidbody>();
-    rb->SetIsKinematic(true);
-    rb->SetUseGravity(false);
-    auto* body = root.AddComponent<engine::CapsuleCollider>();
-    body->SetRadius(0.35f);
-    body->SetHeight(kBodyHeight);
-    body->SetCenter({0, kBodyHeight / 2, 0});
-    auto* agent = root.AddComponent<engine::NavMeshAgent>();
-    agent->speed = kBotSpeed;
-    agent->radius = 0.35f;
-    agent->height = kBodyHeight;
-    agent->stoppingDistance = 0.5f;
-
-    engine::GameObject* model = engine::GameObject::Create("Body", t);
-    auto* animator = model->AddComponent<engine::Animator>(BotController());
-    engine::CharacterFigure::Colors colors;
-    colors.shirt = engine::Color::FromHex(0x66BB6AFF);
-    colors.trousers = engine::Color::FromHex(0x5D4037FF);
-    model->AddComponent<engine::CharacterFigure>(colors)->animator = animator;
+    const auto [agent, animator] =
+        Figure(root, kBotSpeed, 0.5f, BotController(), engine::Color::FromHex(0x66BB6AFF),
+               engine::Color::FromHex(0x5D4037FF));
     auto* figure = root.AddComponent<shell::Fennick_reskin::PlayerAnimator>();
     figure->animator = animator;
 
@@ -262,55 +301,20 @@ void BuildHealBox(engine::GameObject& root) {
     root.AddComponent<TWHealBox>()->radialProcess = Ring(root.transform());
 }
 
-std::shared_ptr<engine::AnimatorController> CameraManController() {
-    static const std::shared_ptr<engine::AnimatorController> controller = [] {
-        auto c = std::make_shared<engine::AnimatorController>("TwCameraMan");
-        c->AddBool("IsMove").AddTrigger("Idle").AddTrigger("Die").AddTrigger("Attack").AddTrigger("Win");
-        engine::AnimatorControllerLayer& base = c->AddLayer("Base Layer", 1);
-        base.AddState("Idle", 1, true).AddTransition("Run").When("IsMove", AnimatorConditionMode::If);
-        base.AddState("Run", 0.6f, true).AddTransition("Idle").When("IsMove", AnimatorConditionMode::IfNot);
-        base.AddState("Attack", 0.6f).AddTransition("Idle").ExitTime(1);
-        base.AddState("Win", 1, true);
-        base.AddState("Die", 1);
-        base.AddAnyStateTransition("Die").When("Die", AnimatorConditionMode::If).Duration(0.1f);
-        base.AddAnyStateTransition("Idle").When("Idle", AnimatorConditionMode::If).Duration(0.1f);
-        base.AddAnyStateTransition("Attack").When("Attack", AnimatorConditionMode::If).Duration(0.05f);
-        base.AddAnyStateTransition("Win").When("Win", AnimatorConditionMode::If).Duration(0.1f);
-        return c;
-    }();
-    return controller;
-}
-
 // A camera man: a figure with a camera for a head in a green 1.5 m zone with its ring and, while its
 // unlock is free, a marker over it. Its agent stays off until the unlock; it keeps out of the bake.
 void BuildCameraMan(engine::GameObject& root) {
     root.name = kCameraManTemplate;
     root.layer = Layers::Default;
     engine::Transform* t = root.transform();
-    auto* rb = root.AddComponent<engine::Rigidbody>();
-    rb->SetIsKinematic(true);
-    rb->SetUseGravity(false);
-    auto* body = root.AddComponent<engine::CapsuleCollider>();
-    body->SetRadius(0.35f);
-    body->SetHeight(kBodyHeight);
-    body->SetCenter({0, kBodyHeight / 2, 0});
+    const auto [agent, animator] =
+        Figure(root, kCameraManSpeed, 0.3f, CameraManController(), engine::Color::FromHex(0x37474FFF),
+               engine::Color::FromHex(0x263238FF));
+    agent->SetEnabled(false);
     auto* zone = root.AddComponent<engine::SphereCollider>();
     zone->SetRadius(1.5f);
     zone->SetIsTrigger(true);
     root.AddComponent<engine::NavMeshModifier>()->ignoreFromBuild = true;
-    auto* agent = root.AddComponent<engine::NavMeshAgent>();
-    agent->speed = kCameraManSpeed;
-    agent->radius = 0.35f;
-    agent->height = kBodyHeight;
-    agent->stoppingDistance = 0.3f;
-    agent->SetEnabled(false);
-
-    engine::GameObject* model = engine::GameObject::Create("Body", t);
-    auto* animator = model->AddComponent<engine::Animator>(CameraManController());
-    engine::CharacterFigure::Colors colors;
-    colors.shirt = engine::Color::FromHex(0x37474FFF);
-    colors.trousers = engine::Color::FromHex(0x263238FF);
-    model->AddComponent<engine::CharacterFigure>(colors)->animator = animator;
     Part(engine::PrimitiveType::Cube, "Camera", t, {0, 1.62f, 0}, {0.5f, 0.4f, 0.45f},
          engine::Color::FromHex(0x212121FF));
     Part(engine::PrimitiveType::Cylinder, "Lens", t, {0, 1.62f, 0.28f}, {0.22f, 0.06f, 0.22f},
