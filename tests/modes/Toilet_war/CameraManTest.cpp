@@ -200,6 +200,22 @@ TEST_F(ToiletWarAllies, ABossInRangeGetsAMissileASecondUntilTheMatchStops) {
     EXPECT_EQ(man->behavior->CurrentState, AiState::Move);
 }
 
+TEST_F(ToiletWarAllies, ACameraManFiresAtItsBossUntilItDiesThenFollowsAgain) {
+    ParkBosses();
+    TwCameraManController* man = Man(0);
+    man->OnTriggerEnter(PlayerCollider());
+    h.StepSeconds(4);
+    TwBossToiletController* boss = StillBoss(man->transform()->position() + engine::Vector3(2, 0, 0), 4);
+    h.StepSeconds(1.4); // two missiles
+    EXPECT_EQ(boss->Hp, 0);
+    EXPECT_TRUE(Missiles().empty());
+    h.StepSeconds(0.8); // its routine wakes a second after the last shot, finds the boss dead and ends
+    EXPECT_EQ(man->behavior->CurrentState, AiState::Move);
+    h.StepSeconds(1.5);
+    EXPECT_TRUE(Missiles().empty()) << "no missile at a dead boss";
+    EXPECT_EQ(man->behavior->CurrentState, AiState::Move);
+}
+
 TEST_F(ToiletWarAllies, ACameraManKilledStaysDownOnItsSpot) {
     ParkBosses();
     TwCameraManController* man = Man(0);
