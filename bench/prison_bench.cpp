@@ -1,5 +1,6 @@
 // The prison course's costs, headless: the scene-3 frame in which the player reaches a checkpoint (save and
-// flush, event, zones, popup, the coin and cup fly-ins starting), against a plain frame of the course; a
+// flush, event, zones, popup, the coin and cup fly-ins starting), against a plain frame of the course, a
+// frame of the furnished rooms with every prop running and the player riding the yard's platform, and a
 // frame with the bots at work.
 #include "modes/prison/RezuvPrisonController.h"
 #include "modes/prison/bots/Bot_Cheif.h"
@@ -86,6 +87,21 @@ void BM_CourseFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CourseFrame)->Unit(benchmark::kMicrosecond);
 
+// Fans, lasers, the fireballs in the gutter (three or four live at once), the lava's scroll, the wind and
+// the moving floors all run; the player stands on the yard's platform over the lava and rides it.
+void BM_RoomsFrame(benchmark::State& state) {
+    engine::testing::Harness h;
+    OpenCourse(h);
+    engine::GameObject* platform = engine::GameObject::Find("Course/Rooms/Yard/ParentObject");
+    shell::Fennick_reskin::Player& player = *shell::GameController::Instance()->player;
+    player.transform()->SetPosition(platform->transform()->position() + engine::Vector3(0, 0.1f, 0));
+    h.StepSeconds(8);
+    if (player.transform()->parent() != platform->transform()) state.SkipWithError("not riding the platform");
+    for (auto _ : state)
+        h.Step(1);
+}
+BENCHMARK(BM_RoomsFrame)->Unit(benchmark::kMicrosecond);
+
 // Three guards chasing and the chef fighting round a shielded player (so that the chase goes on: paths and
 // ground rays every frame), with food thrown at the chef four times a second.
 void BM_BotsFrame(benchmark::State& state) {
@@ -95,18 +111,19 @@ void BM_BotsFrame(benchmark::State& state) {
     using engine::Vector3;
     shell::Fennick_reskin::Player& player = *shell::GameController::Instance()->player;
     auto& points = prison::RezuvPrisonController::Instance()->checkPointController->listCheckPoint;
-    const Vector3 at = points[4]->transform()->position() + Vector3{0, 0, 5};
+    // The guard hall's first 4 m, clear of its furniture; its checkpoint counts as reached already.
+    points[4]->checkPointState = CheckPointState::completed;
+    const Vector3 at = points[4]->transform()->position() + Vector3{0, 0, 0.5f};
     player.transform()->SetPosition(at);
     player.playerBooster->BoosterTypes.push_back(shell::Fennick_reskin::BoosterType::shield);
     engine::Transform* course = engine::GameObject::Find("Course")->transform();
-    const std::array<Vector3, 3> patrol{at + Vector3{-3, 0, 3}, at + Vector3{3, 0, 3},
-                                        at + Vector3{0, 0, -3}};
+    const std::array<Vector3, 3> patrol{at + Vector3{-3, 0, 1}, at + Vector3{3, 0, 1}, at + Vector3{0, 0, -2}};
     for (const float x : {-3.f, 0.f, 3.f}) {
-        auto* guard = content::MakePolice(course, at + Vector3{x, 0, 4}, patrol, nullptr);
+        auto* guard = content::MakePolice(course, at + Vector3{x, 0, 1}, patrol, nullptr);
         h.Step(1);
         guard->WakeUp();
     }
-    prison::Fennick_reskin::Bot_Cheif* chef = content::MakeChef(course, at + Vector3{0, 0, -4}, patrol);
+    prison::Fennick_reskin::Bot_Cheif* chef = content::MakeChef(course, at + Vector3{0, 0, -2}, patrol);
     chef->HpMax = chef->hpCur = 1e6f; // he fights on however much food lands
     h.StepSeconds(1);
     shell::GameManager& manager = *shell::GameManager::Instance();

@@ -240,7 +240,7 @@ TEST_F(FoodAndBreakablesTest, AStraightShotStopsAtThePlayerAndHurtsHisCounter) {
     shot->rig = rb;
     shot->ef_explode = engine::GameObject::Create("ef_explode", go->transform());
     shot->trail = engine::GameObject::Create("trail", go->transform());
-    const Vector3 from = PlayerAt() + Vector3{0, 1, 6}, to = PlayerAt() + Vector3{0, 1, 0};
+    const Vector3 from = PlayerAt() + Vector3{0, 1, 1.5f}, to = PlayerAt() + Vector3{0, 1, 0};
     go->transform()->SetPosition(from);
     shell::Fennick_reskin::Damageable& counter = *Player().Damageable;
     counter.SetInfo();
@@ -249,7 +249,7 @@ TEST_F(FoodAndBreakablesTest, AStraightShotStopsAtThePlayerAndHurtsHisCounter) {
     EXPECT_LT(engine::Distance(shot->dir, Vector3{0, 0, -1}), 1e-5f);
     EXPECT_FALSE(shot->ef_explode->activeSelf());
     EXPECT_TRUE(shot->trail->activeSelf());
-    h.StepSeconds(0.6); // 6 m at 20 m/s
+    h.StepSeconds(0.3); // 1.5 m at 20 m/s, and some
     EXPECT_FALSE(shot->isMoving);
     EXPECT_TRUE(shot->ef_explode->activeSelf());
     EXPECT_FALSE(shot->trail->activeSelf());
