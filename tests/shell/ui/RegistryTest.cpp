@@ -40,18 +40,15 @@ namespace {
 // A mode's builder as modes write them, registered from a static initialiser, for two fields no mode in the
 // build fills yet (a mode's own builder for the same field would clash with these).
 std::vector<std::string> g_built;
-const bool registeredLate =
-    HubUi::Register("chaseModeMonsterPanel", [](UIManager& ui, engine::Transform* canvas) {
-        g_built.push_back("chaseModeMonsterPanel");
-        ui.chaseModeMonsterPanel = HubUi::MakePanel("chaseModeMonsterPanel", canvas, {UiOrder::kEndPanel})
-                                       ->AddComponent<framework::BaseUI>();
-    });
-const bool registeredEarly =
-    HubUi::Register("chaseModeLosePanel", [](UIManager& ui, engine::Transform* canvas) {
-        g_built.push_back("chaseModeLosePanel");
-        ui.chaseModeLosePanel = HubUi::MakePanel("chaseModeLosePanel", canvas, {UiOrder::kModeHud})
-                                    ->AddComponent<framework::BaseUI>();
-    });
+const bool registeredLate = HubUi::Register("uiCarMove", [](UIManager& ui, engine::Transform* canvas) {
+    g_built.push_back("uiCarMove");
+    ui.uiCarMove =
+        HubUi::MakePanel("uiCarMove", canvas, {UiOrder::kEndPanel})->AddComponent<framework::BaseUI>();
+});
+const bool registeredEarly = HubUi::Register("timeMap", [](UIManager& ui, engine::Transform* canvas) {
+    g_built.push_back("timeMap");
+    ui.timeMap = HubUi::MakePanel("timeMap", canvas, {UiOrder::kModeHud})->AddComponent<framework::BaseUI>();
+});
 
 // The hub's interface over a game manager as the boot leaves it.
 class RegistryTest : public ::testing::Test {
@@ -121,8 +118,8 @@ TEST_F(RegistryTest, ModeBuildersRunAfterTheShellPanelsInFieldOrder) {
     ASSERT_TRUE(registeredLate && registeredEarly);
     g_built.clear();
     UIManager& m = Load();
-    EXPECT_EQ(g_built, (std::vector<std::string>{"chaseModeLosePanel", "chaseModeMonsterPanel"}));
-    EXPECT_EQ(m.chaseModeLosePanel->gameObject(), ui.Find("UI/Canvas/chaseModeLosePanel"));
+    EXPECT_EQ(g_built, (std::vector<std::string>{"timeMap", "uiCarMove"}));
+    EXPECT_EQ(m.timeMap->gameObject(), ui.Find("UI/Canvas/timeMap"));
     EXPECT_FALSE(HubUi::Register("noSuchField", [](UIManager&, engine::Transform*) {}));
     EXPECT_TRUE(h.Logged("\"noSuchField\" is no UIManager field", engine::LogLevel::Error));
 }
