@@ -19,12 +19,10 @@ using Talvenor::UICanvasControllerInput;
 
 constexpr engine::Vector2 kButton{220, 140};
 
-// The HUD's on-screen controls write the chase player's inputs.
+// The HUD's on-screen controls write the chase player's inputs (found at the first press: the chase player
+// is built after the interface).
 UICanvasControllerInput* Controls(engine::GameObject* panel) {
-    auto* controls = panel->AddComponent<UICanvasControllerInput>();
-    if (const auto controller = shell::GameController::Instance(); controller && controller->chaseModePlayer)
-        controls->talvenorInputs = controller->chaseModePlayer->GetComponent<Talvenor::TalvenorInputs>();
-    return controls;
+    return panel->AddComponent<UICanvasControllerInput>();
 }
 
 engine::GameObject* Overlay(const char* name, engine::Transform* parent, engine::Color color) {
