@@ -302,7 +302,18 @@ std::vector<MonsterType> ChaseModeMonsterPanel::SelectRandomMonsters(const std::
         roll.push_back(pool[index]);
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
     };
-    if (!legendary.empty()) {
+    // Nothing writes "IsFirstGame", so the forced middle pick stays off unless the store says otherwise.
+    std::optional<MonsterType> forced;
+    if (const auto map = MapTungTungController::Instance();
+        map && map->forcedMonsterType && engine::Prefs::GetInt(FIRST_GAME_KEY, 1) != 1 &&
+        std::find(monsters.begin(), monsters.end(), *map->forcedMonsterType) != monsters.end())
+        forced = map->forcedMonsterType;
+    if (forced) {
+        engine::Debug::Log("ChaseModeMonsterPanel: Forced monster {0} selected for middle slot.",
+                           std::string(shell::EnumName(*forced)));
+        roll.push_back(*forced);
+        pool.erase(std::find(pool.begin(), pool.end(), *forced));
+    } else if (!legendary.empty()) {
         const MonsterType middle = Draw(legendary);
         roll.push_back(middle);
         pool.erase(std::find(pool.begin(), pool.end(), middle));

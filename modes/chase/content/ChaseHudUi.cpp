@@ -60,6 +60,7 @@ void BuildChaseModePanel(shell::UIManager& ui, engine::Transform* canvas) {
     hud->EnemyNearby = arrow;
     engine::Text* timer = engine::UIFactory::CreateText("timeCountText", t, "0", 90);
     timer->alignment = engine::TextAnchor::MiddleCenter;
+    timer->SetColor(engine::Color::white());
     timer->raycastTarget = false;
     Place(timer, {0.5f, 1}, {0, -200}, {400, 120});
     hud->timeCountText = timer;

@@ -35,7 +35,7 @@ constexpr Vector2 kCardSize{310, 440};
 constexpr int kStripCards = 8;
 constexpr float kStripCardWidth = 300;
 constexpr Vector2 kMapCardSize{440, 400};
-constexpr float kPreviewSpacing = 1.4f; // metres between the three preview figures
+constexpr float kPreviewSpacing = 1.8f; // metres between the three preview figures
 
 // --- pictures
 
@@ -131,7 +131,7 @@ void BuildMonsterPanel(shell::UIManager& ui, engine::Transform* canvas) {
         Place(card, {0.5f, 0.5f}, at, kCardSize);
         auto* item = card->gameObject()->AddComponent<ChaseModeMonsterItem>();
         item->monsterImg = Picture("monsterImg", card->transform(), {0, 70}, {220, 240});
-        item->monsterName = Label("monsterName", card->transform(), "", 38, {0, -90}, {300, 60});
+        item->monsterName = Label("monsterName", card->transform(), "", 30, {0, -90}, {300, 60});
         item->rariTy = Label("rariTy", card->transform(), "", 36, {0, -145}, {300, 50});
         ActionButton("ChangeMonster", card->transform(), "Change (ad)", {0, -270}, {280, 90}, item,
                      [item] { item->ChangeMonster(); });
@@ -141,7 +141,7 @@ void BuildMonsterPanel(shell::UIManager& ui, engine::Transform* canvas) {
                                         panel, [panel] { panel->Rerandomize(); });
     panel->_btnContinue = ActionButton("_btnContinue", t, "Continue", {230, -300}, {400, 130}, panel,
                                        [panel] { panel->Continue(); });
-    PinnedButton("GoBackHome", t, "Back", {0, 1}, {110, -110}, {180, 120}, panel,
+    PinnedButton("GoBackHome", t, "Back", {0, 1}, {110, -230}, {180, 120}, panel,
                  [panel] { panel->GoBackHome(); });
     panel->BindAnimationEvents();
     ui.chaseModeMonsterPanel = panel;
@@ -239,7 +239,7 @@ void BuildMapSelection(shell::UIManager& ui, engine::Transform* canvas) {
     Place(panel->_btnRerandomize.get(), {0.5f, 0.5f}, {-230, -300}, {400, 130});
     panel->_btnPlay = engine::UIFactory::CreateButton("_btnPlay", t, "Play");
     Place(panel->_btnPlay.get(), {0.5f, 0.5f}, {230, -300}, {400, 130});
-    panel->_btnBack = PinnedButton("_btnBack", t, "Back", {0, 1}, {110, -110}, {180, 120}, panel,
+    panel->_btnBack = PinnedButton("_btnBack", t, "Back", {0, 1}, {110, -230}, {180, 120}, panel,
                                    [panel] { panel->GoBackHome(); });
     panel->BindAnimationEvents();
     ui.chaseModeMapSelection = panel;
@@ -274,7 +274,7 @@ void BuildLosePanel(shell::UIManager& ui, engine::Transform* canvas) {
         Place(card, {0.5f, 0.5f}, {(i - 1) * 310.f, -200}, {290, 400});
         auto* item = card->gameObject()->AddComponent<ChaseModeLosePanelItem>();
         item->img = Picture("img", card->transform(), {0, 70}, {200, 200});
-        item->txName = Label("txName", card->transform(), "", 36, {0, -70}, {280, 50});
+        item->txName = Label("txName", card->transform(), "", 30, {0, -70}, {280, 50});
         item->txlvL = Label("txlvL", card->transform(), "", 32, {0, -120}, {280, 44});
         item->txDifficulty = Label("txDifficulty", card->transform(), "", 32, {0, -165}, {280, 44});
         panel->milestoneItems.emplace_back(item);

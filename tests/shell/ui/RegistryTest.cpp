@@ -38,16 +38,16 @@ using engine::GameObject;
 namespace {
 
 // A mode's builder as modes write them, registered from a static initialiser, for two fields no mode in the
-// build fills yet (a mode's own builder for the same field would clash with these).
+// build builds a panel for (a mode's own builder for the same field would clash with these): the car
+// controls' panel and the seekers' name list, which gets a panel of its own name here.
 std::vector<std::string> g_built;
-const bool registeredLate = HubUi::Register("uiCarMove", [](UIManager& ui, engine::Transform* canvas) {
-    g_built.push_back("uiCarMove");
-    ui.uiCarMove =
-        HubUi::MakePanel("uiCarMove", canvas, {UiOrder::kEndPanel})->AddComponent<framework::BaseUI>();
+const bool registeredLate = HubUi::Register("nameSeeker", [](UIManager&, engine::Transform* canvas) {
+    g_built.push_back("nameSeeker");
+    HubUi::MakePanel("nameSeeker", canvas, {UiOrder::kEndPanel})->AddComponent<framework::BaseUI>();
 });
-const bool registeredEarly = HubUi::Register("timeMap", [](UIManager& ui, engine::Transform* canvas) {
-    g_built.push_back("timeMap");
-    ui.timeMap = HubUi::MakePanel("timeMap", canvas, {UiOrder::kModeHud})->AddComponent<framework::BaseUI>();
+const bool registeredEarly = HubUi::Register("uiCarMove", [](UIManager& ui, engine::Transform* canvas) {
+    g_built.push_back("uiCarMove");
+    ui.uiCarMove = HubUi::MakePanel("uiCarMove", canvas, {UiOrder::kModeHud})->AddComponent<framework::BaseUI>();
 });
 
 // The hub's interface over a game manager as the boot leaves it.
@@ -118,8 +118,8 @@ TEST_F(RegistryTest, ModeBuildersRunAfterTheShellPanelsInFieldOrder) {
     ASSERT_TRUE(registeredLate && registeredEarly);
     g_built.clear();
     UIManager& m = Load();
-    EXPECT_EQ(g_built, (std::vector<std::string>{"timeMap", "uiCarMove"}));
-    EXPECT_EQ(m.timeMap->gameObject(), ui.Find("UI/Canvas/timeMap"));
+    EXPECT_EQ(g_built, (std::vector<std::string>{"uiCarMove", "nameSeeker"}));
+    EXPECT_EQ(m.uiCarMove->gameObject(), ui.Find("UI/Canvas/uiCarMove"));
     EXPECT_FALSE(HubUi::Register("noSuchField", [](UIManager&, engine::Transform*) {}));
     EXPECT_TRUE(h.Logged("\"noSuchField\" is no UIManager field", engine::LogLevel::Error));
 }
