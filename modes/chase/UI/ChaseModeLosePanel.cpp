@@ -54,6 +54,7 @@ void ChaseModeLosePanelItem::SetInfo(const shell::RawMonsterData& monsterData,
     const shell::SpriteRef icon =
         spriteCollection ? spriteCollection->GetSprite(monsterData.MonsterType) : shell::SpriteRef();
     img->SetSprite(std::string_view(icon));
+    img->SetColor(engine::Color::white());
     img->gameObject()->SetActive(false);
     img->gameObject()->SetActive(true);
 }

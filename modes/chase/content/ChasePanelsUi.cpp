@@ -274,6 +274,7 @@ void BuildLosePanel(shell::UIManager& ui, engine::Transform* canvas) {
         Place(card, {0.5f, 0.5f}, {(i - 1) * 310.f, -200}, {290, 400});
         auto* item = card->gameObject()->AddComponent<ChaseModeLosePanelItem>();
         item->img = Picture("img", card->transform(), {0, 70}, {200, 200});
+        item->img->SetColor({1, 1, 1, 0}); // no picture until a monster is shown
         item->txName = Label("txName", card->transform(), "", 30, {0, -70}, {280, 50});
         item->txlvL = Label("txlvL", card->transform(), "", 32, {0, -120}, {280, 44});
         item->txDifficulty = Label("txDifficulty", card->transform(), "", 32, {0, -165}, {280, 44});
