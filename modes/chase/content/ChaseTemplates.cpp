@@ -2,6 +2,7 @@
 #include "modes/chase/bots/TTBotController.h"
 #include "modes/chase/bots/kickable.h"
 #include "modes/chase/content/ChaseLayout.h"
+#include "modes/chase/content/MonsterColor.h"
 #include "modes/chase/monsters/MonsterController.h"
 #include "modes/chase/props/Booster.h"
 
@@ -94,15 +95,6 @@ float SpeedTarget(shell::MonsterType type) {
             return L::kSpeedTargetEasy;
         }
     return L::kSpeedTargetMedium;
-}
-
-// A colour per monster, spread round the hue circle.
-engine::Color MonsterColor(shell::MonsterType type) {
-    const float h = static_cast<float>(static_cast<int>(type)) / shell::kMonsterTypeCount * 6.f;
-    const float x = 1 - std::abs(std::fmod(h, 2.f) - 1);
-    const int sector = static_cast<int>(h) % 6;
-    const float rgb[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
-    return {0.25f + 0.6f * rgb[sector][0], 0.25f + 0.6f * rgb[sector][1], 0.25f + 0.6f * rgb[sector][2], 1};
 }
 
 void BuildMonster(engine::GameObject& root, shell::MonsterType type) {
