@@ -4,6 +4,9 @@
 #include "shell/content/UiBuild.h"
 #include "shell/manager/HubUi.h"
 #include "shell/manager/UIManager.h"
+#include "shell/player/BoosterType.h"
+#include "shell/player/BtnBooster.h"
+#include "shell/ui/TimeCD.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -22,6 +25,26 @@ constexpr float kBarFromTop = 260;
 constexpr Vector2 kButton{160, 160};
 constexpr Vector2 kJump{240, 240};
 constexpr float kMargin = 40;
+constexpr float kBoosterSeconds = 15;
+
+// A booster button with its countdown ring, listed for the global booster reset.
+void Booster(shell::UIManager& ui, const char* name, const char* label, Vector2 offset,
+             shell::Fennick_reskin::BoosterType type, engine::Transform* parent) {
+    engine::Button* b = engine::UIFactory::CreateButton(name, parent, label);
+    Place(b, {1, 0}, offset, kButton);
+    engine::Image* ring = Decor("TimeCD", b->transform(), "Knob", engine::Color(1, 1, 1, 0.5f));
+    Stretch(ring);
+    ring->SetType(engine::Image::Type::Filled);
+    ring->SetFillMethod(engine::Image::FillMethod::Radial360);
+    auto* cd = ring->gameObject()->AddComponent<shell::TimeCD>();
+    cd->img = ring;
+    cd->countdownTime = kBoosterSeconds;
+    ring->gameObject()->SetActive(false);
+    auto* booster = b->gameObject()->AddComponent<shell::Fennick_reskin::BtnBooster>();
+    booster->BoosterType = type;
+    booster->timeCountDown = cd;
+    ui.listBtnBooster.emplace_back(booster);
+}
 
 void BuildBikeMasterPanel(shell::UIManager& ui, engine::Transform* canvas) {
     engine::GameObject* go = shell::HubUi::MakePanel(
@@ -43,6 +66,11 @@ void BuildBikeMasterPanel(shell::UIManager& ui, engine::Transform* canvas) {
     hud->JumpBtn = PinnedButton("JumpBtn", t, "Jump", {1, 0}, {-kMargin, kMargin + 60}, kJump, hud, [hud] {
                        hud->Jump();
                    })->gameObject();
+    // Beside the jump, right of the stick's lower-left area.
+    Booster(ui, "doubleUp", "Hop x2", {-kMargin - 270, kMargin + 60},
+            shell::Fennick_reskin::BoosterType::doubleUp, t);
+    Booster(ui, "Umbrella", "Glide", {-kMargin - 270, kMargin + 260},
+            shell::Fennick_reskin::BoosterType::Umbrella, t);
     PinnedButton("NextCheckpoint", t, "Skip", {1, 0}, {-kMargin, 420}, kButton, hud,
                  [hud] { hud->NextCheckpoint(); });
     PinnedButton("OpenSetting", t, "Menu", {1, 1}, {-kMargin, -170}, kButton, hud,
