@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,28 +25,9 @@ protected:
         return e2e::ReadJson(dir.path() + "/" + name + ".json");
     }
 
-    static int Count(const nlohmann::json& d, const std::string& event) {
-        int n = 0;
-        for (const auto& e : d["analytics"])
-            n += e["name"] == event;
-        return n;
-    }
+    static int Count(const nlohmann::json& d, const std::string& event) { return e2e::CountEvents(d, event); }
     static nlohmann::json Last(const nlohmann::json& d, const std::string& event) {
-        nlohmann::json out;
-        for (const auto& e : d["analytics"])
-            if (e["name"] == event) out = e["params"];
-        return out;
-    }
-    static nlohmann::json Params(std::initializer_list<std::pair<const char*, const char*>> kv) {
-        nlohmann::json out = nlohmann::json::array();
-        for (const auto& [k, v] : kv)
-            out.push_back({k, v});
-        return out;
-    }
-    static bool ShownText(const nlohmann::json& d, const std::string& text) {
-        for (const auto& [path, t] : d["texts"].items())
-            if (t == text) return true;
-        return false;
+        return e2e::LastParams(d, event);
     }
     static int Logged(const nlohmann::json& d, const std::string& line) {
         int n = 0;
@@ -76,7 +56,7 @@ TEST_F(BikeCourse, TheFirstCheckpointPaysAndAFallIntoTheWaterBringsTheBikeBackTh
 
     const nlohmann::json start = At("bike_start");
     EXPECT_EQ(start["gameType"], "BikeMaster");
-    EXPECT_TRUE(ShownText(start, " 0/50(0%)")) << start["texts"].dump();
+    EXPECT_TRUE(e2e::ShownText(start, " 0/50(0%)")) << start["texts"].dump();
     ASSERT_FALSE(start["game"]["mode"]["bike"].is_null()) << start["game"].dump();
     EXPECT_TRUE(start["game"]["mode"]["bike"]["grounded"].get<bool>());
 
@@ -87,13 +67,13 @@ TEST_F(BikeCourse, TheFirstCheckpointPaysAndAFallIntoTheWaterBringsTheBikeBackTh
     EXPECT_EQ(cp["gold"], 50 + 10 * paid);
     EXPECT_EQ(cp["cups"], 5);
     EXPECT_EQ(Count(cp, "check_point_complete"), 1);
-    EXPECT_EQ(Last(cp, "check_point_complete"), Params({{"check_point", "BikeMaster"}}));
+    EXPECT_EQ(Last(cp, "check_point_complete"), e2e::Params({{"check_point", "BikeMaster"}}));
     EXPECT_EQ(Placed(cp, "check_point_completed"), 1);
-    EXPECT_TRUE(ShownText(cp, " 1/50(2%)")) << cp["texts"].dump();
+    EXPECT_TRUE(e2e::ShownText(cp, " 1/50(2%)")) << cp["texts"].dump();
 
     const nlohmann::json back = At("bike_back");
     EXPECT_EQ(Logged(back, "Player destroyed, spawning new player..."), 1) << back["log"].dump();
-    EXPECT_EQ(Last(back, "die"), Params({{"1", "BikeMaster"}}));
+    EXPECT_EQ(Last(back, "die"), e2e::Params({{"1", "BikeMaster"}}));
     EXPECT_EQ(Count(back, "die"), 1);
     EXPECT_EQ(Logged(back, "Replay event raised with checkpoint ID: 1"), 1) << back["log"].dump();
     ASSERT_FALSE(back["game"]["mode"]["bike"].is_null());
@@ -113,7 +93,7 @@ TEST_F(BikeCourse, TheFirstCheckpointPaysAndAFallIntoTheWaterBringsTheBikeBackTh
 TEST_F(BikeCourse, TheFinishPaysAThousandAndStartsTheCourseOver) {
     const e2e::GameRun run = Play("bike_finish.play", {"--pref", "c_p=int:49"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(ShownText(At("bike_last"), " 49/50(98%)"));
+    EXPECT_TRUE(e2e::ShownText(At("bike_last"), " 49/50(98%)"));
 
     const nlohmann::json end = e2e::ReadJson(dir.path() + "/dump.json");
     const auto [breaks, paid] = Breaks(end);
@@ -121,7 +101,7 @@ TEST_F(BikeCourse, TheFinishPaysAThousandAndStartsTheCourseOver) {
     EXPECT_EQ(end["gold"], 1000 + 10 * paid);
     EXPECT_EQ(end["cups"], 5);
     EXPECT_EQ(end["prefs"]["c_p"]["value"], 0);
-    EXPECT_TRUE(ShownText(end, " 0/50(0%)")) << end["texts"].dump();
+    EXPECT_TRUE(e2e::ShownText(end, " 0/50(0%)")) << end["texts"].dump();
     // Carried back to checkpoint 0, where the last of the stick moves it a few metres, short of checkpoint 1.
     const double z = end["game"]["mode"]["bike"]["position"][2].get<double>();
     EXPECT_GT(z, -401);
