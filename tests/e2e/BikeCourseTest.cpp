@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(BikeCourse, TheFirstCheckpointPaysAndAFallIntoTheWaterBringsTheBikeBackThere) {
+TEST_F(BikeCourse, TheFirstCheckpointPaysAFallBringsTheBikeBackThereAndTheSkipIsSavedOnLeaving) {
     const e2e::GameRun run = Play("bike_ride.play");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -80,13 +80,22 @@ TEST_F(BikeCourse, TheFirstCheckpointPaysAndAFallIntoTheWaterBringsTheBikeBackTh
     EXPECT_NEAR(back["game"]["mode"]["bike"]["position"][2].get<double>(), -400 + 15, 1.0)
         << "on checkpoint 1's spot";
 
+    // The skip moves the bike and the bar but neither pays nor saves; leaving saves it.
+    const nlohmann::json skip = At("bike_skip");
+    EXPECT_EQ(skip["prefs"]["c_p"]["value"], 1);
+    EXPECT_EQ(skip["game"]["mode"]["checkPoint"], 2);
+    EXPECT_EQ(skip["gold"], cp["gold"]);
+    EXPECT_TRUE(e2e::ShownText(skip, " 2/50(4%)")) << skip["texts"].dump();
+    EXPECT_NEAR(skip["game"]["mode"]["bike"]["position"][2].get<double>(), -400 + 30, 0.5)
+        << "on checkpoint 2";
+
     const nlohmann::json end = e2e::ReadJson(dir.path() + "/dump.json");
     std::vector<std::string> scenes;
     for (const auto& sc : end["scenes"])
         scenes.push_back(sc["name"].get<std::string>());
     EXPECT_EQ(scenes, std::vector<std::string>{"home"}) << end["scenes"].dump();
     EXPECT_EQ(end["gameType"], "None");
-    EXPECT_EQ(end["prefs"]["c_p"]["value"], 1);
+    EXPECT_EQ(end["prefs"]["c_p"]["value"], 2);
     EXPECT_EQ(Count(end, "play_level"), 0);
 }
 
