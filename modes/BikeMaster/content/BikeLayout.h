@@ -4,7 +4,7 @@
 // Authored numbers of the bike course and its bike.
 namespace BikeMaster::layout {
 
-inline constexpr engine::Vector3 kCourseOrigin{0, 0, -400}; // apart from the hub, which stays loaded
+inline constexpr engine::Vector3 kCourseOrigin{300, 0, -400}; // beside the hub, which stays loaded
 inline constexpr int kCheckpoints = 51;
 inline constexpr int kSegments = kCheckpoints - 1;
 inline constexpr float kLeadIn = 15; // m: segments 0, 1 and the last are straight, flat and this long

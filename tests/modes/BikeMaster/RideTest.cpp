@@ -83,6 +83,29 @@ TEST_F(Ride, AJumpAtEachGapsEdgeClearsIt) {
     EXPECT_GE(gaps, 2) << "the seed's road has gaps";
 }
 
+// Straights, ramps, bridges and chutes run straight ahead from their checkpoint to the next.
+TEST_F(Ride, EverySegmentThatRunsStraightCanBeRiddenStraightThrough) {
+    const std::vector<RoadSegment> road = PlanRoad(BikeTuning::Current());
+    Open(0);
+    int ridden = 0;
+    for (const RoadSegment& s : road) {
+        if (s.kind == RoadKind::Bend || s.kind == RoadKind::Gap || s.kind == RoadKind::Pit) continue;
+        ++ridden;
+        Stick(0, 0);
+        CheckPointControllerBike::SetSaved(s.index);
+        Controller()->DestroyPlayer();
+        h.StepSeconds(0.4);
+        ASSERT_TRUE(Bike());
+        engine::Ref<PlayerBike> bike(Bike());
+        Stick(0, 1);
+        h.StepUntil([&] { return !bike || Z() >= s.z1() + 2; }, 60 * 5);
+        ASSERT_TRUE(bike) << "segment " << s.index << " threw the bike off";
+        EXPECT_GE(Z(), s.z1() + 2) << s.index;
+        EXPECT_NEAR(Bicycle()->transform()->position().x - layout::kCourseOrigin.x, s.x0, 0.2f) << s.index;
+    }
+    EXPECT_GT(ridden, 25);
+}
+
 TEST_F(Ride, TheDoubleJumpRaisesTheHopWhileItLasts) {
     Open(0);
     Boost(BoosterType::doubleUp, true);
