@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace biketest {
 namespace {
 
@@ -104,6 +106,50 @@ TEST_F(Ride, EverySegmentThatRunsStraightCanBeRiddenStraightThrough) {
         EXPECT_NEAR(Bicycle()->transform()->position().x - layout::kCourseOrigin.x, s.x0, 0.2f) << s.index;
     }
     EXPECT_GT(ridden, 25);
+}
+
+// The middle of the ridable road at z, as a rider would keep to it: round the bends, beside the pits.
+float RoadMiddle(const std::vector<RoadSegment>& road, float z) {
+    for (const RoadSegment& s : road) {
+        if (z >= s.z1()) continue;
+        const float a = s.z0 + layout::kStraightAfterSpot, b = s.z1() - layout::kStraightBeforeSpot;
+        if (s.kind == RoadKind::Bend)
+            return z <= a ? s.x0 : z >= b ? s.x1 : s.x0 + (s.x1 - s.x0) * (z - a) / (b - a);
+        if (s.kind == RoadKind::Pit && z > a - 3 && z < a + 3)
+            return s.x0 + (s.pitLeft ? 1.f : -1.f) * layout::kRoadWidth / 4;
+        return s.x0;
+    }
+    return road.back().x1;
+}
+
+TEST_F(Ride, TheWholeCourseCanBeRiddenToTheFinishWithoutAFall) {
+    const std::vector<RoadSegment> road = PlanRoad(BikeTuning::Current());
+    Open(0);
+    const int gold = Gold();
+    engine::Ref<PlayerBike> bike(Bike());
+    float furthest = 0;
+    for (int frame = 0; frame < 60 * 150 && bike; ++frame) {
+        const engine::Vector3 at = Bicycle()->transform()->position() - layout::kCourseOrigin;
+        furthest = std::max(furthest, at.z);
+        if (at.z < furthest - 50) break; // carried back to the start by the finish
+        // Toward the road's middle 4 m ahead; the camera looks down +z.
+        const float dx = RoadMiddle(road, at.z + 4) - at.x;
+        const float n = std::sqrt(dx * dx + 16);
+        Stick(dx / n, 4 / n);
+        for (const RoadSegment& s : road)
+            if (s.kind == RoadKind::Gap && at.z > s.z0 + s.gapStart - 0.8f && at.z < s.z0 + s.gapStart)
+                Bicycle()->Jump();
+        h.Step(1);
+    }
+    ASSERT_TRUE(bike) << "fell at z " << furthest;
+    EXPECT_GT(furthest, road.back().z1());
+    Stick(0, 0);
+    h.StepSeconds(2);
+    // Every checkpoint paid, the finish a thousand (and 10 more when the break's ad got through).
+    const int paid = Gold() - gold;
+    EXPECT_TRUE(paid == 50 * 49 + 1000 || paid == 50 * 49 + 1010) << paid;
+    EXPECT_EQ(Saved(), 0);
+    EXPECT_EQ(Tracked("die").size(), 0u);
 }
 
 TEST_F(Ride, TheDoubleJumpRaisesTheHopWhileItLasts) {
