@@ -82,8 +82,11 @@ private:
 
 } // namespace
 
+BicycleController::BicycleController() : body_(std::make_unique<RigidbodyBody>(rb)) {}
+
+BicycleController::~BicycleController() = default;
+
 void BicycleController::Awake() {
-    if (!body_) body_ = std::make_unique<RigidbodyBody>(rb);
     transform()->SetRotation(YawOnly(transform()->rotation()));
 }
 

@@ -99,6 +99,9 @@ public:
     static constexpr engine::Vector3 kGravity{0, -9.81f, 0};
     static constexpr engine::Vector3 kGlideGravity{0, -0.5f, 0};
 
+    BicycleController();
+    ~BicycleController() override;
+
     void Awake() override;
     void Start() override;
     void Update() override;
