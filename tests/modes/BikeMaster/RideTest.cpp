@@ -32,6 +32,15 @@ class Ride : public BikeFixture {
 protected:
     engine::Rigidbody* Body() const { return Bicycle()->rb.get(); }
     float Z() const { return Bicycle()->transform()->position().z - layout::kCourseOrigin.z; }
+    // A new bike on checkpoint i, the stick pushed forward.
+    engine::Ref<PlayerBike> FreshBikeAt(int i) {
+        Stick(0, 0);
+        CheckPointControllerBike::SetSaved(i);
+        Controller()->DestroyPlayer();
+        h.StepSeconds(0.4);
+        Stick(0, 1);
+        return engine::Ref<PlayerBike>(Bike());
+    }
     static void Boost(BoosterType type, bool on) {
         BoosterEvent e(type, on);
         framework::EventManager::Instance().Raise(e);
@@ -64,14 +73,8 @@ TEST_F(Ride, AJumpAtEachGapsEdgeClearsIt) {
     for (const RoadSegment& s : road) {
         if (s.kind != RoadKind::Gap) continue;
         ++gaps;
-        // A fresh bike on the gap's checkpoint.
-        Stick(0, 0);
-        CheckPointControllerBike::SetSaved(s.index);
-        Controller()->DestroyPlayer();
-        h.StepSeconds(0.4);
-        ASSERT_TRUE(Bike());
-        engine::Ref<PlayerBike> bike(Bike());
-        Stick(0, 1);
+        engine::Ref<PlayerBike> bike = FreshBikeAt(s.index);
+        ASSERT_TRUE(bike);
         ASSERT_TRUE(h.StepUntil([&] { return !bike || Z() >= s.z0 + s.gapStart - 0.4f; }, 60 * 4))
             << s.index << " at " << Z() << " of " << s.z0;
         ASSERT_TRUE(bike) << s.index;
@@ -93,13 +96,8 @@ TEST_F(Ride, EverySegmentThatRunsStraightCanBeRiddenStraightThrough) {
     for (const RoadSegment& s : road) {
         if (s.kind == RoadKind::Bend || s.kind == RoadKind::Gap || s.kind == RoadKind::Pit) continue;
         ++ridden;
-        Stick(0, 0);
-        CheckPointControllerBike::SetSaved(s.index);
-        Controller()->DestroyPlayer();
-        h.StepSeconds(0.4);
-        ASSERT_TRUE(Bike());
-        engine::Ref<PlayerBike> bike(Bike());
-        Stick(0, 1);
+        engine::Ref<PlayerBike> bike = FreshBikeAt(s.index);
+        ASSERT_TRUE(bike);
         h.StepUntil([&] { return !bike || Z() >= s.z1() + 2; }, 60 * 5);
         ASSERT_TRUE(bike) << "segment " << s.index << " threw the bike off";
         EXPECT_GE(Z(), s.z1() + 2) << s.index;
