@@ -1,6 +1,6 @@
 // The prison course's furnished rooms played by the binary from the hub: prison_rooms.play (rooms 0 to 6
 // on a fresh save, up to checkpoint 6) and prison_rooms_lose.play (the corridor's laser, twice).
-#include "GameRun.h"
+#include "PrisonPlay.h"
 
 #include "engine/testing/Harness.h"
 
@@ -11,37 +11,14 @@
 
 namespace {
 
-class PrisonRooms : public ::testing::Test {
+class PrisonRooms : public e2e::PrisonPlay {
 protected:
-    static nlohmann::json Play(engine::testing::TempDir& dir, const char* script, int savedCheckPoint,
-                               e2e::GameRun& run) {
-        const std::string copy =
-            e2e::CopyScriptDumpingInto(std::string("tests/e2e/scripts/") + script, dir.path());
-        std::vector<std::string> args = e2e::ScriptArgs(dir.path(), copy, dir.path() + "/dump.json");
-        if (savedCheckPoint >= 0)
-            args.insert(args.end(), {"--pref", "prison_c_p=int:" + std::to_string(savedCheckPoint)});
-        run = e2e::RunGame(args);
-        return e2e::ReadJson(dir.path() + "/dump.json");
-    }
-    static nlohmann::json At(const engine::testing::TempDir& dir, const char* name) {
-        return e2e::ReadJson(dir.path() + "/" + name + ".json");
-    }
-    static int Pref(const nlohmann::json& d, const char* key) {
-        return d["prefs"].contains(key) ? d["prefs"][key]["value"].get<int>() : -1;
-    }
-    static std::vector<nlohmann::json> Events(const nlohmann::json& d, const char* name) {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : d["analytics"])
-            if (e["name"] == name) out.push_back(e["params"]);
-        return out;
-    }
     static bool Fired(const nlohmann::json& d, const char* prop) {
         for (const auto& p : d["game"]["mode"]["fired"])
             if (p == prop) return true;
         return false;
     }
     static const nlohmann::json& PlayerOf(const nlohmann::json& d) { return d["game"]["player"]; }
-    static double Z(const nlohmann::json& d) { return PlayerOf(d)["position"][2].get<double>(); }
 };
 
 TEST_F(PrisonRooms, FromAFreshSaveThroughRoomsZeroToSixToCheckPointSix) {

@@ -19,12 +19,11 @@ public:
     void TakeDamage(float damage) override;
     // Full health and bar; brain, speed and pose stay as they are.
     void Reset() override;
+    // Stops him, raises BotDieEvent and takes the bazooka from the player (TakeDamage calls it at 0 health).
+    void Die();
 
 protected:
     void FirstFrame() override;
-
-private:
-    void Die();
 };
 
 } // namespace prison::Fennick_reskin

@@ -10,7 +10,6 @@
 #include "shell/datas/BuildConstants.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -21,14 +20,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 
-#include <memory>
 #include <string>
 
 namespace prison::content {
 namespace {
 namespace Tags = shell::BuildConstants::Tags;
 namespace Layers = shell::BuildConstants::Layers;
-using engine::AnimatorConditionMode;
 using engine::Color;
 using engine::Vector3;
 
@@ -39,30 +36,11 @@ constexpr Vector3 kBarSize{140, 18, 0};
 
 struct Look {
     const char* name;
-    Color body, head;
+    Color shirt, skin;
 };
 const Look kPolice{"Bot_MPolice", Color::FromHex(0x1E3A8AFF), Color::FromHex(0xF1C27DFF)};
 const Look kChef{"Bot_Cheif", Color::FromHex(0xF5F5F5FF), Color::FromHex(0xE0AC69FF)};
 const Look kPlain{"Bot", Color::FromHex(0x6D4C41FF), Color::FromHex(0xF1C27DFF)};
-
-// "move", "idle", "attack", "die" and the float "state", as BotAnimation sets them.
-std::shared_ptr<engine::AnimatorController> BotAnimator() {
-    static const std::shared_ptr<engine::AnimatorController> controller = [] {
-        auto c = std::make_shared<engine::AnimatorController>("PrisonBot");
-        c->AddTrigger("move").AddTrigger("idle").AddTrigger("attack").AddTrigger("die").AddFloat("state");
-        engine::AnimatorControllerLayer& base = c->AddLayer("Base Layer", 1);
-        base.AddState("Idle", 1, true);
-        base.AddState("Run", 0.6f, true);
-        base.AddState("Attack", 0.6f, false).AddTransition("Idle").ExitTime(1);
-        base.AddState("Dead", 1);
-        base.AddAnyStateTransition("Run").When("move", AnimatorConditionMode::If).Duration(0.1f);
-        base.AddAnyStateTransition("Idle").When("idle", AnimatorConditionMode::If).Duration(0.1f);
-        base.AddAnyStateTransition("Attack").When("attack", AnimatorConditionMode::If).Duration(0.05f);
-        base.AddAnyStateTransition("Dead").When("die", AnimatorConditionMode::If).Duration(0.1f);
-        return c;
-    }();
-    return controller;
-}
 
 // The body every bot shares: a kinematic capsule that the player bumps into, the agent, the figure.
 template <class T>
@@ -88,9 +66,9 @@ T* Body(engine::Transform* parent, Vector3 at, const Look& look, const Fennick_r
 
     engine::GameObject* model = engine::GameObject::Create("Model", root->transform());
     model->layer = layer;
-    auto* animator = model->AddComponent<engine::Animator>(BotAnimator());
+    auto* animator = model->AddComponent<engine::Animator>(shell::Fennick_reskin::BotAnimation::Controller());
     auto* figure = model->AddComponent<engine::CharacterFigure>(
-        engine::CharacterFigure::Colors{look.body, look.head, Color{0.15f, 0.15f, 0.15f, 1}});
+        engine::CharacterFigure::Colors{look.skin, look.shirt, Color{0.15f, 0.15f, 0.15f, 1}});
     figure->animator = animator;
     auto* anim = model->AddComponent<shell::Fennick_reskin::BotAnimation>();
     anim->animator = animator;
@@ -118,7 +96,7 @@ Fennick_reskin::BotHealth* HealthBar(engine::Transform* chef) {
     canvas->transform()->SetLocalPosition({0, kBarHeight, 0});
     canvas->transform()->SetLocalScale({kBarScale, kBarScale, kBarScale});
     engine::Image* back =
-        engine::UIFactory::CreateImage("canvas", canvas->transform(), "White", Color::FromHex(0x1A2444FF));
+        engine::UIFactory::CreateImage("back", canvas->transform(), "White", Color::FromHex(0x1A2444FF));
     back->gameObject()->GetComponent<engine::RectTransform>()->SetSizeDelta({kBarSize.x, kBarSize.y});
     engine::Image* fill =
         engine::UIFactory::CreateImage("slide", back->transform(), "White", Color::FromHex(0xE53935FF));
@@ -126,7 +104,7 @@ Fennick_reskin::BotHealth* HealthBar(engine::Transform* chef) {
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->gameObject()->GetComponent<engine::RectTransform>()->SetSizeDelta({kBarSize.x, kBarSize.y});
     auto* bar = canvas->gameObject()->AddComponent<Fennick_reskin::BotHealth>();
-    bar->canvas = back->gameObject();
+    bar->canvas = canvas->gameObject(); // so that SetInfo shows again what a death hid
     bar->slide = fill;
     return bar;
 }

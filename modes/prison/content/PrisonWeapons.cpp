@@ -45,9 +45,10 @@ engine::GameObject* Shape(PrimitiveType type, const std::string& name, engine::T
     return go;
 }
 
-engine::BoxCollider* Box(engine::GameObject* go, Vector3 size, bool trigger) {
+engine::BoxCollider* Box(engine::GameObject* go, Vector3 size, bool trigger, Vector3 centre = {0, 0, 0}) {
     auto* box = go->AddComponent<engine::BoxCollider>();
     box->SetSize(size);
+    box->SetCenter(centre);
     box->SetIsTrigger(trigger);
     return box;
 }
@@ -114,7 +115,7 @@ engine::GameObject* Shards(engine::Transform* parent, Vector3 size, Color color)
     for (int i = 0; i < 4; ++i) {
         const float x = (static_cast<float>(i % 2) - 0.5f) * size.x * 0.6f;
         const float y = 0.1f + static_cast<float>(i / 2) * 0.2f;
-        Shape(PrimitiveType::Cube, "shard", effe->transform(), {x, y - size.y / 2, 0}, {s, s, s}, color);
+        Shape(PrimitiveType::Cube, "shard", effe->transform(), {x, y, 0}, {s, s, s}, color);
     }
     effe->SetActive(false);
     return effe;
@@ -130,10 +131,11 @@ template <class T>
 Built<T> Breakable(const char* name, engine::Transform* parent, Vector3 at, Vector3 size,
                    std::string_view tag, Color color) {
     engine::GameObject* root = Placed(name, parent, at, tag, Layers::Default);
-    engine::GameObject* mesh = Shape(PrimitiveType::Cube, "mesh", root->transform(), {0, 0, 0}, size, color);
+    const Vector3 centre{0, size.y / 2, 0};
+    engine::GameObject* mesh = Shape(PrimitiveType::Cube, "mesh", root->transform(), centre, size, color);
     mesh->layer = Layers::Default;
-    engine::BoxCollider* body = Box(root, size, false);
-    Box(root, size + Vector3{kTouchMargin, 0, kTouchMargin}, true);
+    engine::BoxCollider* body = Box(root, size, false, centre);
+    Box(root, size + Vector3{kTouchMargin, 0, kTouchMargin}, true, centre);
     auto* breaks = root->AddComponent<T>();
     breaks->_collider = body;
     breaks->effe = Shards(root->transform(), size, color);

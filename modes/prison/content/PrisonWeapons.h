@@ -31,10 +31,10 @@ shell::Fennick_reskin::Weapon* MakeWeaponPickUp(engine::Transform* parent, const
                                                 engine::GameObject* other = nullptr, bool isReward = false);
 // A food box (tag "Bullet") with three looks and a glow.
 Fennick_reskin::Ammobox* MakeAmmobox(engine::Transform* parent, engine::Vector3 at);
-// A closet door (tag "ObjBreak") of `size`, solid until broken; `spoon` (may be none) goes with it.
+// A closet door (tag "ObjBreak") of `size` standing at `at` (its bottom centre), solid until broken; `spoon` (may be none) goes with it.
 Fennick_reskin::DoorBreak* MakeDoorBreak(engine::Transform* parent, engine::Vector3 at, engine::Vector3 size,
                                          engine::GameObject* spoon = nullptr);
-// A brick wall (tag "ObjBreakPickAxe") of `size`; `bot` (may be none) is hidden behind it until the break
+// A brick wall (tag "ObjBreakPickAxe") of `size` standing at `at`; `bot` (may be none) is hidden behind it until the break
 // and then set on the player. The bot should share the brick's parent: it is shown at the brick's local
 // position.
 Fennick_reskin::BreakBrick* MakeBreakBrick(engine::Transform* parent, engine::Vector3 at,

@@ -8,7 +8,7 @@ namespace {
 void ReadNonNegative(const shell::AssetReader::Node& n, const char* key, float& out) {
     const float v = n.Float(key, out);
     if (v < 0)
-        n[key].Error("is below 0; " + std::to_string(out) + " is used");
+        n[key].Error("is below 0");
     else
         out = v;
 }
@@ -22,7 +22,7 @@ BotTuning Read(const shell::AssetReader::Node& n, bool hasHealth) {
     if (!hasHealth) return t;
     const float hp = n.Float("HpMax", t.HpMax);
     if (hp <= 0)
-        n["HpMax"].Error("is not above 0; " + std::to_string(t.HpMax) + " is used");
+        n["HpMax"].Error("is not above 0");
     else
         t.HpMax = hp;
     return t;
@@ -30,14 +30,17 @@ BotTuning Read(const shell::AssetReader::Node& n, bool hasHealth) {
 
 } // namespace
 
-BotsData BotsData::Load(const char* file) {
+BotsData BotsData::FromAsset(const shell::AssetReader& asset) {
     BotsData data;
-    const shell::AssetReader asset = shell::AssetReader::Open(file);
     if (!asset.ok()) return data;
     const shell::AssetReader::Node root = asset.root();
     data.police = Read(root["police"], false);
     data.chef = Read(root["chef"], true);
     return data;
+}
+
+BotsData BotsData::Load(const char* file) {
+    return FromAsset(shell::AssetReader::Open(file));
 }
 
 const BotsData& BotsData::Get() {

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace shell {
+class AssetReader;
+}
+
 namespace prison::Fennick_reskin {
 
 // One kind of bot's authored tuning.
@@ -21,6 +25,7 @@ struct BotsData {
     // A missing or bad field is reported and keeps its default; a value that cannot work (a reach or speed
     // below 0, the chef's health not above 0) is reported too.
     static BotsData Load(const char* file = kFile);
+    static BotsData FromAsset(const shell::AssetReader& asset);
     // Loaded once, at the first use.
     static const BotsData& Get();
 };

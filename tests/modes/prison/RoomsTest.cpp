@@ -153,6 +153,14 @@ TEST_F(RoomsTest, TheYardRollsFireballsDownItsGutterAndCarriesThePlayerOverTheLa
     EXPECT_TRUE(Player().isDie) << "the lava's bottom is TrapTele";
 }
 
+TEST_F(RoomsTest, AFireballsFlameKillsThePlayerItMeets) {
+    engine::Transform* balls = Find(Room(2) + "/FireBalls")->transform();
+    h.StepSeconds(2.2);
+    ASSERT_EQ(balls->childCount(), 1);
+    StandAt(balls->GetChild(0)->position() + Vector3(0.5f, -0.3f, 0));
+    EXPECT_TRUE(Player().isDie);
+}
+
 TEST_F(RoomsTest, TheGuardHallsKnobTakesItsGateAwayAndTheLaundryGivesThePickaxeThenTakesIt) {
     auto* gate = Find(Room(4) + "/Gate");
     StandAt(In(4, 0, 0, 5.5f));
