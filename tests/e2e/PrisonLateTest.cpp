@@ -1,33 +1,14 @@
 // The prison course's late rooms played by the binary from the hub: prison_full.play (the whole course on a
 // fresh save, the chef beaten with food, the bus, the helicopter's win) and prison_guard_lose.play (the
 // armoury's spoon, cabinet key and hall door, the guard's blow, the restart with the guard asleep again).
-#include "GameRun.h"
-
-#include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
+#include "PrisonPlay.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-nlohmann::json Play(engine::testing::TempDir& dir, const char* script, int savedCheckPoint,
-                    e2e::GameRun& run) {
-    const std::string copy =
-        e2e::CopyScriptDumpingInto(std::string("tests/e2e/scripts/") + script, dir.path());
-    std::vector<std::string> args = e2e::ScriptArgs(dir.path(), copy, dir.path() + "/dump.json");
-    if (savedCheckPoint >= 0)
-        args.insert(args.end(), {"--pref", "prison_c_p=int:" + std::to_string(savedCheckPoint)});
-    run = e2e::RunGame(args);
-    return e2e::ReadJson(dir.path() + "/dump.json");
-}
-
-int Pref(const nlohmann::json& d, const char* key) {
-    return d["prefs"].contains(key) ? d["prefs"][key]["value"].get<int>() : -1;
-}
-
-// The hall's guard as the course reports him.
+// A bot as the course reports it, by its room and name.
 const nlohmann::json& Bot(const nlohmann::json& d, const char* name) {
     for (const auto& bot : d["game"]["mode"]["bots"])
         if (bot["name"] == name) return bot;
@@ -36,12 +17,6 @@ const nlohmann::json& Bot(const nlohmann::json& d, const char* name) {
 }
 const nlohmann::json& Guard(const nlohmann::json& d) {
     return Bot(d, "Armoury/Bot_MPolice");
-}
-int Count(const nlohmann::json& d, const char* event) {
-    int n = 0;
-    for (const auto& e : d["analytics"])
-        n += e["name"] == event;
-    return n;
 }
 bool Logged(const nlohmann::json& d, const char* line) {
     for (const auto& l : d["log"])
@@ -55,12 +30,14 @@ bool Fired(const nlohmann::json& d, const char* prop) {
     return false;
 }
 
-TEST(PrisonLate, TheWholeCourseFromAFreshSaveToTheHelicoptersWinAndHome) {
+class PrisonLate : public e2e::PrisonPlay {};
+
+TEST_F(PrisonLate, TheWholeCourseFromAFreshSaveToTheHelicoptersWinAndHome) {
     engine::testing::TempDir dir;
     e2e::GameRun run;
     const nlohmann::json end = Play(dir, "prison_full.play", -1, run);
     ASSERT_EQ(run.exitCode, 0) << run.err << end["script"].dump();
-    const auto at = [&](const char* name) { return e2e::ReadJson(dir.path() + "/" + name + ".json"); };
+    const auto at = [&](const char* name) { return At(dir, name); };
 
     const nlohmann::json boxes = at("full_boxes");
     EXPECT_EQ(Pref(boxes, "wa"), 2) << "the bazooka";
@@ -77,7 +54,7 @@ TEST(PrisonLate, TheWholeCourseFromAFreshSaveToTheHelicoptersWinAndHome) {
     EXPECT_TRUE(Logged(won, "Win"));
     EXPECT_EQ(won["gold"], 450) << "nine checkpoints at 50";
     EXPECT_EQ(won["cups"], 45);
-    EXPECT_EQ(Count(won, "check_point_complete"), 9);
+    EXPECT_EQ(Events(won, "check_point_complete").size(), 9u);
 
     const nlohmann::json again = at("full_again");
     EXPECT_EQ(Pref(again, "prison_c_p"), 0);
@@ -89,12 +66,12 @@ TEST(PrisonLate, TheWholeCourseFromAFreshSaveToTheHelicoptersWinAndHome) {
     EXPECT_EQ(home["gold"], 450);
 }
 
-TEST(PrisonLate, TheHallDoorWakesTheGuardWhoseBlowEndsTheRunAndTheRestartPutsHimToSleep) {
+TEST_F(PrisonLate, TheHallDoorWakesTheGuardWhoseBlowEndsTheRunAndTheRestartPutsHimToSleep) {
     engine::testing::TempDir dir;
     e2e::GameRun run;
     const nlohmann::json end = Play(dir, "prison_guard_lose.play", 3, run);
     ASSERT_EQ(run.exitCode, 0) << run.err << end["script"].dump();
-    const auto at = [&](const char* name) { return e2e::ReadJson(dir.path() + "/" + name + ".json"); };
+    const auto at = [&](const char* name) { return At(dir, name); };
 
     const nlohmann::json start = at("guard_start");
     EXPECT_NEAR(start["game"]["player"]["position"][2].get<double>(), 78, 0.1) << "on checkpoint 3";
