@@ -12,9 +12,9 @@
 namespace shell::scenebuild {
 
 // A drawn shape of `color` with no collider, `at` and `size` local to `parent`.
-inline engine::GameObject* Shape(engine::PrimitiveType type, const std::string& name, engine::Transform* parent,
-                                 engine::Vector3 at, engine::Vector3 size, engine::Color color,
-                                 int layer = BuildConstants::Layers::Default) {
+inline engine::GameObject* Shape(engine::PrimitiveType type, const std::string& name,
+                                 engine::Transform* parent, engine::Vector3 at, engine::Vector3 size,
+                                 engine::Color color, int layer = BuildConstants::Layers::Default) {
     engine::GameObject* go = engine::CreatePrimitive(type, name, parent);
     go->transform()->SetLocalPosition(at);
     go->transform()->SetLocalScale(size);
