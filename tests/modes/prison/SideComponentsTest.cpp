@@ -73,7 +73,9 @@ TEST_F(SkinShop, StoredSkinDressesThePlayerAndBadIndexesFallBackToTheDefault) {
         EXPECT_EQ(shop->countSkin, c.countSkin);
         EXPECT_EQ(material->mainTexture(), c.texture < 0 ? defaultTexture : skins[std::size_t(c.texture)]);
         EXPECT_EQ(h.Logged("has no texture", engine::LogLevel::Error), c.logged);
-        if (c.stored) EXPECT_EQ(Prefs::GetInt("countSkin", -100), *c.stored) << "the stored value is kept";
+        if (c.stored) {
+            EXPECT_EQ(Prefs::GetInt("countSkin", -100), *c.stored) << "the stored value is kept";
+        }
     }
 }
 
