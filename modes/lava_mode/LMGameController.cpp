@@ -35,19 +35,6 @@ const engine::GameObject* ObjectOf(const engine::Object& o) {
     return nullptr;
 }
 
-// Moves the player with its body made kinematic meanwhile, so that the body arrives at rest.
-void Teleport(shell::Fennick_reskin::Player& player, const engine::Vector3& at,
-              const engine::Quaternion* rotation) {
-    engine::Rigidbody* body = player.rb.get();
-    if (body) body->SetIsKinematic(true);
-    if (rotation) player.transform()->SetRotation(*rotation);
-    player.transform()->SetPosition(at);
-    if (body) {
-        body->SetIsKinematic(false);
-        body->SetVelocity(engine::Vec3::zero);
-    }
-}
-
 } // namespace
 
 LMEnemyManager* LMGameController::Enemies() const {
@@ -101,7 +88,7 @@ void LMGameController::SetInfoPlayer() {
         manager->GameConfig.playerConfigCollection.SetPlayerConfig(GameType::LavaMode, _player.get());
     if (_startPlayerPoint) {
         const engine::Quaternion rotation = _startPlayerPoint->rotation();
-        Teleport(*_player, _startPlayerPoint->position(), &rotation);
+        _player->Teleport(_startPlayerPoint->position(), &rotation);
     }
     _player->SetInfo();
     _player->ShowNamePlayer();
@@ -206,7 +193,7 @@ void LMGameController::OnDestroy() {
     if (!_player) return;
     if (_player->playerHealth) _player->playerHealth->StopAllRoutinesInlava();
     // The maps stand apart from the hub, which stays loaded: without its map the player would fall.
-    Teleport(*_player, shell::home_layout::kPlayerAt, nullptr);
+    _player->Teleport(shell::home_layout::kPlayerAt);
 }
 
 } // namespace lava_mode::LavaMode

@@ -123,6 +123,17 @@ void Player::Retry() {
     isDie = false;
 }
 
+void Player::Teleport(const engine::Vector3& at, const engine::Quaternion* rotation) {
+    engine::Rigidbody* body = rb.get();
+    if (body) body->SetIsKinematic(true);
+    if (rotation) transform()->SetRotation(*rotation);
+    transform()->SetPosition(at);
+    if (body) {
+        body->SetIsKinematic(false);
+        body->SetVelocity(engine::Vec3::zero);
+    }
+}
+
 void Player::Die(PopupType popupType) {
     if (isDie) return;
     isCannotMove = false;

@@ -80,6 +80,8 @@ public:
 
     void SetInfo();
     void Retry();
+    // Moves the player with its body made kinematic meanwhile, so that the body arrives at rest.
+    void Teleport(const engine::Vector3& at, const engine::Quaternion* rotation = nullptr);
     void Die(PopupType popupType);
     void Die();
     void Revive();

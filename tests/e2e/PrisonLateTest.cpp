@@ -64,6 +64,8 @@ TEST_F(PrisonLate, TheWholeCourseFromAFreshSaveToTheHelicoptersWinAndHome) {
     const nlohmann::json home = at("full_home");
     EXPECT_EQ(home["gameType"], "None");
     EXPECT_EQ(home["gold"], 450);
+    // Back on the hub's floor, not falling where the unloaded course stood.
+    EXPECT_EQ(home["game"]["player"]["position"], nlohmann::json::array({0.0, 0.0, 0.0}));
 }
 
 TEST_F(PrisonLate, TheHallDoorWakesTheGuardWhoseBlowEndsTheRunAndTheRestartPutsHimToSleep) {

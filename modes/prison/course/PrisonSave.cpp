@@ -3,6 +3,7 @@
 #include "modes/prison/course/TimeMap.h"
 #include "modes/prison/events/CheckPointCompleteEvent.h"
 
+#include "shell/content/HomeLayout.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 #include "shell/manager/UIManager.h"
@@ -62,6 +63,8 @@ void ReleasePlayer() {
     player->SetActive(true);
     if (player->transform()->parent() && player->transform()->parent() != controller->transform())
         player->transform()->SetParent(controller->transform(), true);
+    // The course stands beside the hub, which stays loaded: without its floor the player would fall.
+    controller->player->Teleport(shell::home_layout::kPlayerAt);
 }
 
 void ResetPrisonProfile(shell::RezuvPrisonProfile& profile) {
