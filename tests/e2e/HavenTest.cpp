@@ -173,7 +173,7 @@ TEST_F(Haven, CarADrivesOnTheThrottleAndStaysParkedAfterOut) {
 
     const nlohmann::json in = Dumped("in_car.json");
     EXPECT_EQ(carA(in)["joined"], true);
-    EXPECT_TRUE(visible(in, "uiCarMove")) << in["visiblePanels"].dump();
+    EXPECT_TRUE(visible(in, "UI/Canvas/uiCarMove")) << in["visiblePanels"].dump();
 
     const nlohmann::json driving = Dumped("driving.json");
     EXPECT_GT(std::stoi(driving["texts"]["UI/Canvas/uiCarMove/carSpeedText"].get<std::string>()), 0);
@@ -181,7 +181,7 @@ TEST_F(Haven, CarADrivesOnTheThrottleAndStaysParkedAfterOut) {
 
     const nlohmann::json out = Dumped("out.json");
     EXPECT_EQ(carA(out)["joined"], false);
-    EXPECT_FALSE(visible(out, "uiCarMove"));
+    EXPECT_FALSE(visible(out, "UI/Canvas/uiCarMove"));
     // Three metres above the car's body, which rides under a metre above the road.
     EXPECT_GT(out["game"]["player"]["position"][1].get<double>(), 3.2);
     EXPECT_FALSE(out["texts"].contains("UI/Canvas/igRezuvHavenPanel/btnUse/Text"));

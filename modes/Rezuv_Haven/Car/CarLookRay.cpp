@@ -9,9 +9,6 @@
 #include "shell/datas/BuildConstants.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include <cstdlib>
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -49,12 +46,6 @@ void CarLookRay::Update() {
     if (engine::Physics::Raycast(eye->position(), eye->forward(), hit, distanceRay,
                                  shell::BuildConstants::Layers::ObjUseMask))
         car = CarOf(hit.collider);
-    if (std::getenv("LOOKDBG") && engine::Time::frameCount() % 30 == 0)
-        engine::Debug::Log("LOOK cam {0} {1} {2} fwd {3} {4} {5} hit {6}", eye->position().x, eye->position().y, eye->position().z, eye->forward().x, eye->forward().y, eye->forward().z, hit.collider ? hit.collider->gameObject()->name : std::string("none"));
-    if (std::getenv("LOOKDBG") && engine::Time::frameCount() % 30 == 0 && !Car::Live().empty()) {
-        const auto p = Car::Live()[0]->transform()->position();
-        engine::Debug::Log("CARA {0} {1} {2} player {3} {4} {5}", p.x, p.y, p.z, transform()->position().x, transform()->position().y, transform()->position().z);
-    }
     if (car != looked_.get()) {
         SetOutline(false);
         looked_ = car;

@@ -171,7 +171,8 @@ DusklinCarController* BuildDrivableCar(engine::Transform* parent, const CarTunin
     controller->brakeForce = tuning.brakeForce;
     controller->decelerationMultiplier = tuning.decelerationMultiplier;
     controller->handbrakeDriftMultiplier = tuning.handbrakeDriftMultiplier;
-    controller->bodyMassCenter = tuning.bodyMassCenter;
+    // Authored from the car's foot, as its position is; the body's origin rides above it.
+    controller->bodyMassCenter = tuning.bodyMassCenter - Vector3(0, kRideHeight, 0);
 
     struct Spot {
         const char* name;

@@ -21,7 +21,7 @@ struct CarTuning {
     int maxSpeed = 60, maxReverseSpeed = 20, accelerationMultiplier = 4, maxSteeringAngle = 27;
     float steeringSpeed = 0.5f;
     int brakeForce = 350, decelerationMultiplier = 2, handbrakeDriftMultiplier = 5;
-    engine::Vector3 bodyMassCenter{0, 0.3f, 0};
+    engine::Vector3 bodyMassCenter{0, 0.3f, 0}; // the centre of mass above the car's foot
     float mass = 800;          // kg
     float wheelRadius = 0.35f; // metres
 };
