@@ -91,6 +91,17 @@ void DusklinCarController::StopDecelerating() {
     engine::DelayedCall::Kill(decelerate_);
 }
 
+void DusklinCarController::BindButtons(engine::GameObject* throttle, engine::GameObject* reverse,
+                                       engine::GameObject* left, engine::GameObject* right,
+                                       engine::GameObject* handbrake) {
+    turnLeftButton = left;
+    turnRightButton = right;
+    throttleButton = throttle;
+    reverseButton = reverse;
+    handbrakeButton = handbrake;
+    ForceSetupTouchControls();
+}
+
 void DusklinCarController::ForceSetupTouchControls() {
     SetupTouchControls();
     engine::Debug::Log("Force Setup Touch Controls Called");
@@ -127,65 +138,43 @@ void DusklinCarController::Update() {
 }
 
 void DusklinCarController::UpdateTouch() {
-    const bool throttle = Pressed(throttlePTI), reverse = Pressed(reversePTI), left = Pressed(turnLeftPTI),
-               right = Pressed(turnRightPTI), handbrake = Pressed(handbrakePTI);
-    if (throttle) {
-        StopDecelerating();
-        deceleratingCar = false;
-        GoForward();
-    }
-    if (reverse) {
-        StopDecelerating();
-        deceleratingCar = false;
-        GoReverse();
-    }
-    if (left) TurnLeft();
-    if (right) TurnRight();
-    if (handbrake) {
-        StopDecelerating();
-        deceleratingCar = false;
-        Handbrake();
-    } else {
-        RecoverTraction();
-    }
-    if (!throttle && !reverse) ThrottleOff();
-    if (!throttle && !reverse && !handbrake && !deceleratingCar) {
-        StartDecelerating();
-        deceleratingCar = true;
-    }
-    if (!left && !right && steeringAxis != 0) ResetSteeringAngle();
+    const bool handbrake = Pressed(handbrakePTI);
+    Apply({Pressed(throttlePTI), Pressed(reversePTI), Pressed(turnLeftPTI), Pressed(turnRightPTI), handbrake,
+           !handbrake});
 }
 
 void DusklinCarController::UpdateKeys() {
     using engine::Input;
     using engine::KeyCode;
-    const bool throttle = Input::GetKey(KeyCode::W), reverse = Input::GetKey(KeyCode::S),
-               left = Input::GetKey(KeyCode::A), right = Input::GetKey(KeyCode::D),
-               handbrake = Input::GetKey(KeyCode::Space);
-    if (throttle) {
+    Apply({Input::GetKey(KeyCode::W), Input::GetKey(KeyCode::S), Input::GetKey(KeyCode::A),
+           Input::GetKey(KeyCode::D), Input::GetKey(KeyCode::Space), Input::GetKeyUp(KeyCode::Space)});
+}
+
+void DusklinCarController::Apply(const Controls& c) {
+    if (c.throttle) {
         StopDecelerating();
         deceleratingCar = false;
         GoForward();
     }
-    if (reverse) {
+    if (c.reverse) {
         StopDecelerating();
         deceleratingCar = false;
         GoReverse();
     }
-    if (left) TurnLeft();
-    if (right) TurnRight();
-    if (handbrake) {
+    if (c.left) TurnLeft();
+    if (c.right) TurnRight();
+    if (c.handbrake) {
         StopDecelerating();
         deceleratingCar = false;
         Handbrake();
     }
-    if (Input::GetKeyUp(KeyCode::Space)) RecoverTraction();
-    if (!throttle && !reverse) ThrottleOff();
-    if (!throttle && !reverse && !handbrake && !deceleratingCar) {
+    if (c.recover) RecoverTraction();
+    if (!c.throttle && !c.reverse) ThrottleOff();
+    if (!c.throttle && !c.reverse && !c.handbrake && !deceleratingCar) {
         StartDecelerating();
         deceleratingCar = true;
     }
-    if (!left && !right && steeringAxis != 0) ResetSteeringAngle();
+    if (!c.left && !c.right && steeringAxis != 0) ResetSteeringAngle();
 }
 
 void DusklinCarController::MotorAll(float torque) {

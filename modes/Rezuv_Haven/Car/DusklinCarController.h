@@ -86,6 +86,9 @@ public:
     void TurnLeft();
     void TurnRight();
     void ForceSetupTouchControls();
+    // Hands the car the driving panel's buttons, then binds them.
+    void BindButtons(engine::GameObject* throttle, engine::GameObject* reverse, engine::GameObject* left,
+                     engine::GameObject* right, engine::GameObject* handbrake);
     void ThrottleOff();
     void Brakes();
     void DecelerateCar();
@@ -109,6 +112,11 @@ public:
     void Park();
 
 private:
+    // One frame's controls, from the buttons or the keys; `recover` lets the grip come back.
+    struct Controls {
+        bool throttle, reverse, left, right, handbrake, recover;
+    };
+    void Apply(const Controls& controls);
     void SetupTouchControls();
     void UpdateTouch();
     void UpdateKeys();

@@ -52,12 +52,8 @@ void UiCarMove::JoinCar(DusklinCarController& car) {
     SetInfo();
     if (shell::Fennick_reskin::Player* player = SharedPlayer()) player->gameObject()->SetActive(false);
     if (car.car) car.car->SetIsJoin(true);
-    car.turnLeftButton = btn_TurnLeft;
-    car.turnRightButton = btn_TurnRight;
-    car.throttleButton = btn_Throttle;
-    car.reverseButton = btn_Reverse;
-    car.handbrakeButton = btn_Handbrake;
-    car.ForceSetupTouchControls();
+    car.BindButtons(btn_Throttle.get(), btn_Reverse.get(), btn_TurnLeft.get(), btn_TurnRight.get(),
+                    btn_Handbrake.get());
 }
 
 void UiCarMove::ReleaseButtons() {

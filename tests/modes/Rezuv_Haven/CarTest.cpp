@@ -83,12 +83,8 @@ protected:
     // In the car with the five buttons bound.
     void Join() {
         marker->SetIsJoin(true);
-        car->throttleButton = pedals[0]->gameObject();
-        car->reverseButton = pedals[1]->gameObject();
-        car->turnLeftButton = pedals[2]->gameObject();
-        car->turnRightButton = pedals[3]->gameObject();
-        car->handbrakeButton = pedals[4]->gameObject();
-        car->ForceSetupTouchControls();
+        car->BindButtons(pedals[0]->gameObject(), pedals[1]->gameObject(), pedals[2]->gameObject(),
+                         pedals[3]->gameObject(), pedals[4]->gameObject());
     }
     void Hold(int pedal, bool down) { pedals[static_cast<std::size_t>(pedal)]->buttonPressed = down; }
     float Motor(Wheel w = Wheel::FrontLeft) { return wheels->at(w).motor; }

@@ -129,12 +129,8 @@ TEST(CarOnWheels, TheThrottleDrivesTwentyMetresAndReleaseStopsTheCar) {
     for (std::size_t i = 0; i < pedals.size(); ++i)
         pedals[i] = engine::GameObject::Create("pedal")->AddComponent<DusklinTouchInput>();
     h.StepSeconds(1);
-    car->throttleButton = pedals[0]->gameObject();
-    car->reverseButton = pedals[1]->gameObject();
-    car->turnLeftButton = pedals[2]->gameObject();
-    car->turnRightButton = pedals[3]->gameObject();
-    car->handbrakeButton = pedals[4]->gameObject();
-    car->ForceSetupTouchControls();
+    car->BindButtons(pedals[0]->gameObject(), pedals[1]->gameObject(), pedals[2]->gameObject(),
+                     pedals[3]->gameObject(), pedals[4]->gameObject());
     car->car->SetIsJoin(true);
     const Vector3 start = car->transform()->position();
     pedals[0]->ButtonDown();
