@@ -1,9 +1,10 @@
 // The haven's entry in the state dump: the kinds restored and placed on this visit, in order, and whether
-// the player flies.
+// the player flies and holds a ball.
 #include "modes/Rezuv_Haven/HavenParts.h"
 #include "modes/Rezuv_Haven/PlayerWing.h"
 #include "modes/Rezuv_Haven/RezuvHavenController.h"
 
+#include "shell/manager/ModeLinks.h"
 #include "shell/manager/ModeReport.h"
 
 namespace Rezuv_Haven {
@@ -15,7 +16,8 @@ nlohmann::ordered_json Report() {
     const PlayerWing* wing = WingPart();
     return nlohmann::ordered_json{{"restored", controller->RestoredKinds()},
                                   {"placed", controller->PlacedKinds()},
-                                  {"flying", wing && wing->isUseWing}};
+                                  {"flying", wing && wing->isUseWing},
+                                  {"holdingBall", shell::ModeLinks::RezuvHaven().IsHasBasketball()}};
 }
 
 } // namespace
