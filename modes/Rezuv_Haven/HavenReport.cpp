@@ -1,5 +1,5 @@
 // The haven's entry in the state dump: the kinds restored and placed on this visit, in order, and whether
-// the player flies; the traffic cars driving and the drivable cars.
+// the player flies and holds a ball; the traffic cars driving and the drivable cars.
 #include "modes/Rezuv_Haven/Car/Car.h"
 #include "modes/Rezuv_Haven/Car/DusklinCarController.h"
 #include "modes/Rezuv_Haven/HavenParts.h"
@@ -7,6 +7,7 @@
 #include "modes/Rezuv_Haven/RezuvHavenController.h"
 #include "modes/Rezuv_Haven/Traffic/CarBotState.h"
 
+#include "shell/manager/ModeLinks.h"
 #include "shell/manager/ModeReport.h"
 
 #include "engine/core/GameObject.h"
@@ -32,6 +33,7 @@ nlohmann::ordered_json Report() {
     return nlohmann::ordered_json{{"restored", controller->RestoredKinds()},
                                   {"placed", controller->PlacedKinds()},
                                   {"flying", wing && wing->isUseWing},
+                                  {"holdingBall", shell::ModeLinks::RezuvHaven().IsHasBasketball()},
                                   {"trafficCars", CarBotState::ActiveCount()},
                                   {"cars", Cars()}};
 }

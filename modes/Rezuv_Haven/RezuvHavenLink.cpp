@@ -1,4 +1,5 @@
 // The shell's way into the haven: its HUD, hot bar, traffic and controller.
+#include "modes/Rezuv_Haven/Basketball/PlayerBasketball.h"
 #include "modes/Rezuv_Haven/Car/UiCarMove.h"
 #include "modes/Rezuv_Haven/HavenParts.h"
 #include "modes/Rezuv_Haven/MapSetUp.h"
@@ -63,11 +64,16 @@ public:
         return wing && wing->isUseWing;
     }
     // The player's ball in hand; the throw's animation event clears it.
-    bool IsHasBasketball() override { return hasBasketball_; }
-    void SetHasBasketball(bool has) override { hasBasketball_ = has; }
-
-private:
-    bool hasBasketball_ = false;
+    bool IsHasBasketball() override {
+        const PlayerBasketball* ball = BallPart();
+        return ball && ball->isHasBasketball;
+    }
+    void SetHasBasketball(bool has) override {
+        if (PlayerBasketball* ball = BallPart()) ball->isHasBasketball = has;
+    }
+    void ShootBasketball() override {
+        if (PlayerBasketball* ball = BallPart()) ball->ShootBasketball();
+    }
 };
 
 } // namespace

@@ -3,12 +3,12 @@
 #include "modes/Rezuv_Haven/Car/DusklinCarController.h"
 #include "modes/Rezuv_Haven/Car/PlayerCar.h"
 #include "modes/Rezuv_Haven/HavenParts.h"
+#include "modes/Rezuv_Haven/Use/ObjectCanUse.h"
 #include "modes/Rezuv_Haven/ui/IGRezuvHavenPanel.h"
 
 #include "shell/manager/UIManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Outline.h"
 
 #include <algorithm>
 #include <vector>
@@ -53,13 +53,13 @@ void Car::Update() {
     if (isJoin) {
         SetActive(cam, true);
         SetActive(objArrow, false);
-        if (outLine) outLine->SetEnabled(false);
+        if (objectCanUse) SetActive(objectCanUse->outLine, false);
         return;
     }
     SetActive(cam, false);
     SetActive(objArrow, true);
     const PlayerCar* player = PlayerCarPart();
-    if (outLine && player && player->currentCar) outLine->SetEnabled(true);
+    if (objectCanUse && player && player->currentCar) SetActive(objectCanUse->outLine, true);
 }
 
 } // namespace Rezuv_Haven

@@ -6,10 +6,11 @@
 
 namespace engine {
 class GameObject;
-class Outline;
-} // namespace engine
+}
 
 namespace Rezuv_Haven {
+
+class ObjectCanUse;
 
 // The marker of a drivable car. Each frame it shows what its state calls for: driven, its own camera on,
 // the arrow above it and its outline off; idle, camera off and arrow on, and its outline on while the
@@ -17,8 +18,7 @@ namespace Rezuv_Haven {
 class Car : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> cam;
-    // The outline of the car's usable-object tag.
-    engine::Ref<engine::Outline> outLine;
+    engine::Ref<ObjectCanUse> objectCanUse; // the car's usable-object tag, of type Car
     bool isJoin = false;
     engine::Ref<engine::GameObject> objArrow;
 

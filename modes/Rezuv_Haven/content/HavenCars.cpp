@@ -3,12 +3,12 @@
 
 #include "modes/Rezuv_Haven/Car/ButtonCarMove.h"
 #include "modes/Rezuv_Haven/Car/Car.h"
-#include "modes/Rezuv_Haven/Car/CarLookRay.h"
 #include "modes/Rezuv_Haven/Car/DusklinCarController.h"
 #include "modes/Rezuv_Haven/Car/DusklinTouchInput.h"
 #include "modes/Rezuv_Haven/Car/PlayerCar.h"
 #include "modes/Rezuv_Haven/Car/UiCarMove.h"
 #include "modes/Rezuv_Haven/content/HavenLayout.h"
+#include "modes/Rezuv_Haven/Use/ObjectCanUse.h"
 #include "modes/Rezuv_Haven/data/HavenAsset.h"
 #include "modes/Rezuv_Haven/ui/IGRezuvHavenPanel.h"
 
@@ -28,7 +28,6 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Text.h"
@@ -134,7 +133,6 @@ void BuildUiCarMove(shell::UIManager& ui, engine::Transform* canvas) {
 
 void AddPlayerCarParts(engine::GameObject& root) {
     root.AddComponent<PlayerCar>();
-    root.AddComponent<CarLookRay>();
 }
 
 } // namespace
@@ -244,11 +242,14 @@ DusklinCarController* BuildDrivableCar(engine::Transform* parent, const CarTunin
     auto* area = usable->AddComponent<engine::BoxCollider>();
     area->SetSize(kUseArea);
     area->SetIsTrigger(true);
-    auto* outline = root->AddComponent<engine::Outline>();
-    outline->outlineColor = engine::Color::FromHex(0xFFEB3BFF);
-    outline->outlineWidth = 4;
-    outline->SetEnabled(false);
-    car->outLine = outline;
+    // The outline: a glowing shell round body and cabin, shown while the car is looked at.
+    engine::GameObject* outline =
+        Part(engine::PrimitiveType::Cube, "outLine", t, {0, kCabinSize.y / 2, 0},
+             kBodySize + Vector3(0.15f, kCabinSize.y + 0.15f, 0.15f), engine::Color::FromHex(0xFFF17660));
+    auto* tag = root->AddComponent<ObjectCanUse>();
+    tag->objectType = ObjectType::Car;
+    tag->outLine = outline;
+    car->objectCanUse = tag;
     return controller;
 }
 
