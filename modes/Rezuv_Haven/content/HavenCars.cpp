@@ -113,15 +113,16 @@ void BuildUiCarMove(shell::UIManager& ui, engine::Transform* canvas) {
         shell::HubUi::MakePanel("uiCarMove", canvas, shell::HubUi::PanelStyle{shell::UiOrder::kModeHud + 1});
     auto* p = go->AddComponent<UiCarMove>();
     engine::Transform* t = go->transform();
+    // The pedals stand above the HUD's own buttons, the steering over the stick.
     const Vector2 left{0, 0}, right{1, 0};
-    p->btn_Throttle = DrivingButton("btn_Throttle", t, "Gas", right, {-40, 260}, ButtonState::Up, p);
-    p->btn_Reverse = DrivingButton("btn_Reverse", t, "Back", right, {-260, 120}, ButtonState::Down, p);
+    p->btn_Throttle = DrivingButton("btn_Throttle", t, "Gas", right, {-40, 820}, ButtonState::Up, p);
+    p->btn_Reverse = DrivingButton("btn_Reverse", t, "Back", right, {-260, 610}, ButtonState::Down, p);
     p->btn_TurnLeft = DrivingButton("btn_TurnLeft", t, "<", left, {40, 200}, ButtonState::Left, p);
     p->btn_TurnRight = DrivingButton("btn_TurnRight", t, ">", left, {260, 200}, ButtonState::Right, p);
-    p->btn_Handbrake = DrivingButton("btn_Handbrake", t, "Brake", right, {-260, 340}, ButtonState::None, p);
-    PinnedButton("OutCar", t, "Out", {1, 1}, {-30, -400}, {200, 130}, p, [p] { p->OutCar(); });
+    p->btn_Handbrake = DrivingButton("btn_Handbrake", t, "Brake", right, {-260, 830}, ButtonState::None, p);
+    PinnedButton("OutCar", t, "Out", {1, 1}, {-30, -560}, {200, 130}, p, [p] { p->OutCar(); });
     engine::Text* speed = Label("carSpeedText", t, "0", 64, {0, 0}, {300, 90});
-    Place(speed, {0.5f, 1}, {0, -400}, {300, 90});
+    Place(speed, {0.5f, 1}, {0, -560}, {300, 90});
     p->carSpeedText = speed;
     ui.uiCarMove = p;
     // The HUD's use button gets the player into the car under the crosshair.
