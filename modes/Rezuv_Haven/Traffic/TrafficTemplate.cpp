@@ -2,6 +2,7 @@
 // traffic never touches anyone).
 #include "modes/Rezuv_Haven/Traffic/CarBotState.h"
 #include "modes/Rezuv_Haven/Traffic/RawDataCarData.h"
+#include "modes/Rezuv_Haven/content/HavenShapes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -36,16 +37,6 @@ constexpr std::array<Body, kCarTypeCount> kBodies{{
     {{1.6f, 0.6f, 3.4f}, {1.4f, 0.6f, 1.6f}, 0x78909CFF},
 }};
 
-engine::GameObject* Box(const char* name, engine::Transform* parent, Vector3 at, Vector3 size,
-                        unsigned color) {
-    engine::GameObject* go = engine::CreatePrimitive(engine::PrimitiveType::Cube, name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(size);
-    go->GetComponent<engine::MeshRenderer>()->SetMaterial(
-        engine::Material::Create(engine::Color::FromHex(color)));
-    return go;
-}
-
 void BuildTrafficCar(engine::GameObject& root) {
     root.name = "CarBotState";
     auto* agent = root.AddComponent<engine::NavMeshAgent>();
@@ -58,8 +49,8 @@ void BuildTrafficCar(engine::GameObject& root) {
     int n = 0;
     for (const Body& b : kBodies) {
         engine::GameObject* body = engine::GameObject::Create("car" + std::to_string(++n), root.transform());
-        Box("lower", body->transform(), {0, b.size.y / 2 + 0.3f, 0}, b.size, b.color);
-        Box("upper", body->transform(), {0, b.size.y + 0.3f + b.cabin.y / 2, -0.2f}, b.cabin, 0xCFD8DCFF);
+        Shape(engine::PrimitiveType::Cube, "lower", body->transform(), {0, b.size.y / 2 + 0.3f, 0}, b.size, b.color);
+        Shape(engine::PrimitiveType::Cube, "upper", body->transform(), {0, b.size.y + 0.3f + b.cabin.y / 2, -0.2f}, b.cabin, 0xCFD8DCFF);
         body->SetActive(false);
         car->listCarRandom.push_back(body);
     }

@@ -8,6 +8,7 @@
 #include "modes/Rezuv_Haven/Car/PlayerCar.h"
 #include "modes/Rezuv_Haven/Car/UiCarMove.h"
 #include "modes/Rezuv_Haven/content/HavenLayout.h"
+#include "modes/Rezuv_Haven/content/HavenShapes.h"
 #include "modes/Rezuv_Haven/Use/ObjectCanUse.h"
 #include "modes/Rezuv_Haven/data/HavenAsset.h"
 #include "modes/Rezuv_Haven/ui/IGRezuvHavenPanel.h"
@@ -50,15 +51,6 @@ constexpr float kWheelX = 0.9f, kWheelY = -0.2f, kWheelZ = 1.4f;
 constexpr Vector3 kUseArea{2.2f, 3.f, 4.6f};       // from the ground up
 constexpr Vector3 kCamAt{0, 3.2f, -8.f};
 constexpr float kCamPitch = 12;
-
-engine::GameObject* Part(engine::PrimitiveType shape, const char* name, engine::Transform* parent, Vector3 at,
-                         Vector3 size, engine::Color color) {
-    engine::GameObject* go = engine::CreatePrimitive(shape, name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(size);
-    go->GetComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color));
-    return go;
-}
 
 engine::ParticleSystem* Smoke(const char* name, engine::Transform* parent, Vector3 at) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
@@ -157,8 +149,8 @@ DusklinCarController* BuildDrivableCar(engine::Transform* parent, const CarTunin
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetMass(tuning.mass);
 
-    Part(engine::PrimitiveType::Cube, "body", t, {0, 0, 0}, kBodySize, tuning.color);
-    Part(engine::PrimitiveType::Cube, "cabin", t, {0, (kBodySize.y + kCabinSize.y) / 2, -0.3f}, kCabinSize,
+    Shape(engine::PrimitiveType::Cube, "body", t, {0, 0, 0}, kBodySize, tuning.color);
+    Shape(engine::PrimitiveType::Cube, "cabin", t, {0, (kBodySize.y + kCabinSize.y) / 2, -0.3f}, kCabinSize,
          engine::Color::Lerp(tuning.color, engine::Color::white(), 0.5f));
 
     auto* controller = root->AddComponent<DusklinCarController>();
@@ -206,7 +198,7 @@ DusklinCarController* BuildDrivableCar(engine::Transform* parent, const CarTunin
         collider->SetRadius(tuning.wheelRadius);
         controller->*spot.collider = collider;
         engine::GameObject* mesh =
-            Part(engine::PrimitiveType::Cylinder, (std::string(spot.name) + "Mesh").c_str(), t,
+            Shape(engine::PrimitiveType::Cylinder, std::string(spot.name) + "Mesh", t,
                  spot.at - Vector3(0, 0.25f, 0), {d, 0.15f, d}, engine::Color::FromHex(0x212121FF));
         mesh->transform()->SetLocalRotation(engine::Euler(0, 0, 90));
         controller->*spot.mesh = mesh->transform();
@@ -231,7 +223,7 @@ DusklinCarController* BuildDrivableCar(engine::Transform* parent, const CarTunin
     vcam->blendTime = 0.3f;
     cam->SetActive(false);
     car->cam = cam;
-    engine::GameObject* arrow = Part(engine::PrimitiveType::Cube, "objArrow", t, {0, 2.2f, 0},
+    engine::GameObject* arrow = Shape(engine::PrimitiveType::Cube, "objArrow", t, {0, 2.2f, 0},
                                      {0.4f, 0.4f, 0.4f}, engine::Color::FromHex(0xFFD54FFF));
     arrow->transform()->SetLocalRotation(engine::Euler(45, 0, 45));
     car->objArrow = arrow;
@@ -245,7 +237,7 @@ DusklinCarController* BuildDrivableCar(engine::Transform* parent, const CarTunin
     area->SetIsTrigger(true);
     // The outline: a glowing shell round body and cabin, shown while the car is looked at.
     engine::GameObject* outline =
-        Part(engine::PrimitiveType::Cube, "outLine", t, {0, kCabinSize.y / 2, 0},
+        Shape(engine::PrimitiveType::Cube, "outLine", t, {0, kCabinSize.y / 2, 0},
              kBodySize + Vector3(0.15f, kCabinSize.y + 0.15f, 0.15f), engine::Color::FromHex(0xFFF17660));
     auto* tag = root->AddComponent<ObjectCanUse>();
     tag->objectType = ObjectType::Car;

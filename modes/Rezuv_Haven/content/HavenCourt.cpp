@@ -1,4 +1,5 @@
 // The usable objects' content: the pool's basketball, the court of scene 18 and the player's parts.
+#include "modes/Rezuv_Haven/content/HavenShapes.h"
 #include "modes/Rezuv_Haven/content/HavenCourt.h"
 
 #include "modes/Rezuv_Haven/Basketball/PlayerBasketball.h"
@@ -39,16 +40,6 @@ using engine::Vector3;
 constexpr const char* kBallTemplate = "Basketball";
 constexpr unsigned kBall = 0xFF8929FF, kOutline = 0xFFF17680, kPole = 0x607D8BFF, kBoard = 0xFAFAFAFF,
                    kRing = 0xE53935FF, kRack = 0x8D6E63FF;
-
-engine::GameObject* Shape(engine::PrimitiveType type, const char* name, engine::Transform* parent, Vector3 at,
-                          Vector3 size, unsigned color) {
-    engine::GameObject* go = engine::CreatePrimitive(type, name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(size);
-    go->GetComponent<engine::MeshRenderer>()->SetMaterial(
-        engine::Material::Create(engine::Color::FromHex(color)));
-    return go;
-}
 
 // A ball anyone can pick up: its collider on ObjUse, a glowing shell as its outline.
 void BuildBall(engine::GameObject& root) {
