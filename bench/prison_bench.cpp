@@ -1,5 +1,6 @@
 // The prison course's costs, headless: the scene-3 frame in which the player reaches a checkpoint (save and
-// flush, event, zones, popup, the coin and cup fly-ins starting), against a plain frame of the course.
+// flush, event, zones, popup, the coin and cup fly-ins starting), against a plain frame of the course, and a
+// frame of the furnished rooms with every prop running and the player riding the yard's platform.
 #include "modes/prison/RezuvPrisonController.h"
 #include "modes/prison/course/CheckPoint.h"
 #include "modes/prison/course/CheckPointController.h"
@@ -75,6 +76,21 @@ void BM_CourseFrame(benchmark::State& state) {
         h.Step(1);
 }
 BENCHMARK(BM_CourseFrame)->Unit(benchmark::kMicrosecond);
+
+// Fans, lasers, the fireballs in the gutter (three or four live at once), the lava's scroll, the wind and
+// the moving floors all run; the player stands on the yard's platform over the lava and rides it.
+void BM_RoomsFrame(benchmark::State& state) {
+    engine::testing::Harness h;
+    OpenCourse(h);
+    engine::GameObject* platform = engine::GameObject::Find("Course/Rooms/Yard/ParentObject");
+    shell::Fennick_reskin::Player& player = *shell::GameController::Instance()->player;
+    player.transform()->SetPosition(platform->transform()->position() + engine::Vector3(0, 0.1f, 0));
+    h.StepSeconds(8);
+    if (player.transform()->parent() != platform->transform()) state.SkipWithError("not riding the platform");
+    for (auto _ : state)
+        h.Step(1);
+}
+BENCHMARK(BM_RoomsFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "modes/Toilet_war/TWFireBall.h"
 
+#include "modes/Toilet_war/TWHitEffect.h"
+
 #include "shell/datas/BuildConstants.h"
 #include "shell/manager/GameManager.h"
 
@@ -41,11 +43,7 @@ void TWFireBall::OnTriggerEnter(engine::Collider* other) {
 
 void TWFireBall::Explode() {
     const engine::Vector3 at = transform()->position();
-    if (const auto manager = shell::GameManager::Instance()) {
-        if (engine::GameObject* fx = manager->Pool.InstantiateEffect(shell::EffectType::Explosive,
-                                                                     at + engine::Vector3(0, 0.125f, 0)))
-            fx->transform()->SetLocalScale({4, 4, 4});
-    }
+    PlayPoolEffect(shell::EffectType::Explosive, at + engine::Vector3(0, 0.125f, 0), 4);
     instanceId.clear();
     std::array<engine::Collider*, kBlastColliders> found{};
     const int n = engine::Physics::OverlapSphereNonAlloc(at, kBlastRadius, found, layerMask,

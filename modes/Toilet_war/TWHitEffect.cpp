@@ -54,4 +54,11 @@ void TWHitEffect::GiveBack(int life) {
         manager->Pool.DestroyTwEffectHit3(gameObject());
 }
 
+void PlayPoolEffect(shell::EffectType type, const engine::Vector3& at, float scale) {
+    const auto manager = shell::GameManager::Instance();
+    if (!manager) return;
+    if (engine::GameObject* fx = manager->Pool.InstantiateEffect(type, at))
+        fx->transform()->SetLocalScale({scale, scale, scale});
+}
+
 } // namespace Toilet_war

@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/datas/EffectType.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -32,5 +34,8 @@ private:
     void Live(float seconds);
     int life_ = 0; // counts enables and disables
 };
+
+// A burst of the shared pool's effects at `at`, scaled by `scale` (the effect ends by itself).
+void PlayPoolEffect(shell::EffectType type, const engine::Vector3& at, float scale);
 
 } // namespace Toilet_war

@@ -7,6 +7,7 @@
 #include "modes/Toilet_war/Data/TWConfig.h"
 #include "modes/Toilet_war/Object/TWHealBox.h"
 #include "modes/Toilet_war/TWFireBall.h"
+#include "modes/Toilet_war/TWMissile.h"
 #include "modes/Toilet_war/UI/TWScoreboardControl.h"
 #include "modes/Toilet_war/UI/ToiletWarPanel.h"
 
@@ -519,14 +520,17 @@ void ToiletWarController::DestroyAllBot() {
     listHealBox.clear();
     for (TwBossToiletController* boss : GetComponentsInChildren<TwBossToiletController>(true))
         engine::Object::Destroy(boss->gameObject());
-    ReturnFireBalls();
+    ReturnProjectiles();
 }
 
-void ToiletWarController::ReturnFireBalls() {
+// Fireballs and missiles in flight belong to the match: none outlives its scene.
+void ToiletWarController::ReturnProjectiles() {
     auto* pool = SharedPool();
     if (!pool) return;
     for (TWFireBall* ball : engine::FindObjectsOfType<TWFireBall>(false))
         pool->DestroyTwFireBall(ball->gameObject());
+    for (TWMissile* missile : engine::FindObjectsOfType<TWMissile>(false))
+        pool->DestroyMissile(missile->gameObject());
 }
 
 void ToiletWarController::RemoveHealBox(const engine::GameObject* box) {

@@ -26,11 +26,11 @@ namespace Toilet_war {
 
 using shell::ToiletWarState;
 
-// The match controller, the singleton of each toilet-war level scene: it spawns the bosses (and, once
-// they exist, the online bots and heal boxes), runs the Ready and Go intro and the 120 s clock, and ends
-// the match once: a win when the last boss dies, a revive offer when the player dies, a loss when the
-// clock runs out. Every way on reloads the level scene, so each match has a fresh controller; only a
-// revive continues the same one.
+// The match controller, the singleton of each toilet-war level scene: it spawns the bosses, the online
+// bots and the heal boxes (the camera men stand in the scene), runs the Ready and Go intro and the 120 s
+// clock, and ends the match once: a win when the last boss dies, a revive offer when the player dies, a
+// loss when the clock runs out. Every way on reloads the level scene, so each match has a fresh controller;
+// only a revive continues the same one.
 class ToiletWarController : public shell::GameBase<ToiletWarController> {
 public:
     enum class TypeLose : int { Die = 0, OverTime = 1 };
@@ -119,7 +119,7 @@ private:
     void RefreshScoreboard();
     void SetJoystick(bool on);
     void HidePanel();
-    void ReturnFireBalls();
+    void ReturnProjectiles();
 
     std::vector<engine::Ref<engine::GameObject>> dyingBots_; // dead bots waiting for their give-back
     std::string nameCurrentScene_;

@@ -1,6 +1,6 @@
 // The toilet war from the hub's card, played by the binary from the toiletwar_*.play scripts under
-// --seed 1: the first match and its pause and way home, a recorded win, a loss through every revive and a
-// declined revive.
+// --seed 1: the first match and its pause and way home, a recorded win, a loss through every revive, a
+// declined revive, and the allies and heal box unlocked on a fresh installation.
 #include "GameRun.h"
 
 #include "engine/testing/Harness.h"
@@ -71,6 +71,26 @@ protected:
         return out;
     }
     static const Json& Mode(const Json& d) { return d["game"]["mode"]; }
+    static int HpJuiceRequests(const Json& d) {
+        int n = 0;
+        for (const Json& a : d["adRequests"])
+            n += a["op"] == "Show" && a["format"] == "Rewarded" && a["placement"] == "reward_hp_juice";
+        return n;
+    }
+    static const Json& CameraMan(const Json& d, const std::string& name) {
+        for (const Json& m : Mode(d)["cameraMen"])
+            if (m["name"] == name) return m;
+        static const Json none;
+        return none;
+    }
+    static bool Following(const Json& d, const std::string& name) {
+        const Json& m = CameraMan(d, name);
+        return !m.is_null() && m["following"].get<bool>() && m["layer"] == 11 && m["state"] != 0;
+    }
+    static void ExpectSevenOrEightHumans(const Json& d) {
+        const std::string humans = Text(d, "scoreboardControl/txtHumanLive");
+        EXPECT_TRUE(humans == "7" || humans == "8") << humans;
+    }
 };
 
 } // namespace
@@ -87,8 +107,7 @@ TEST_F(ToiletWarPlay, TheCardStartsTheFirstLevelWhoseClockHoldsInTheSettingsAndT
     const Json clock = Dump("tw_clock"); // 4.3 s after the load
     EXPECT_EQ(Text(clock, "txtLevel"), "Level 1");
     EXPECT_EQ(Text(clock, "scoreboardControl/txtTime"), "01:59");
-    const std::string humans = Text(clock, "scoreboardControl/txtHumanLive"); // 6 or 7 bots and the player
-    EXPECT_TRUE(humans == "7" || humans == "8") << humans;
+    ExpectSevenOrEightHumans(clock); // 6 or 7 bots and the player
     const std::string bosses = Text(clock, "scoreboardControl/txtZombieLive");
     EXPECT_TRUE(bosses == "15" || bosses == "16") << bosses;
 
@@ -175,4 +194,42 @@ TEST_F(ToiletWarPlay, TurningTheReviveDownReloadsTheFirstLevel) {
               (std::vector<std::string>{"game=ToiletWar, level=1", "game=ToiletWar, level=1"}));
     EXPECT_FALSE(PanelShown(d, "RevivePanel"));
     EXPECT_EQ(Text(d, "scoreboardControl/txtTime"), "02:00");
+}
+
+TEST_F(ToiletWarPlay, TheFirstCameraManAndHealBoxAreFreeThenTheSecondCameraManJoinsForAnAd) {
+    Play("toiletwar_allies.play");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json go = Dump("tw_allies_go");
+    ExpectSevenOrEightHumans(go);
+    EXPECT_EQ(Mode(go)["cameraMen"].size(), 2u);
+    EXPECT_FALSE(Following(go, "CameraManA"));
+    EXPECT_FALSE(Following(go, "CameraManB"));
+
+    const Json a = Dump("tw_allies_a");
+    EXPECT_TRUE(Following(a, "CameraManA")) << a["game"]["mode"].dump();
+    EXPECT_FALSE(Following(a, "CameraManB"));
+    EXPECT_EQ(HpJuiceRequests(a), 0) << "the first camera man is free";
+    EXPECT_EQ(a["prefs"]["TWCmaMFree"]["value"], 0);
+
+    const Json healed = Dump("tw_allies_heal");
+    EXPECT_EQ(healed["prefs"]["TWFHFree"]["value"], 0);
+    EXPECT_EQ(Mode(healed)["healBoxes"], 2);
+    EXPECT_EQ(HpJuiceRequests(healed), 0);
+
+    const Json ring = Dump("tw_allies_b_ring"); // just inside B's zone: its ring is filling
+    EXPECT_EQ(HpJuiceRequests(ring), 0);
+    EXPECT_FALSE(Following(ring, "CameraManB"));
+    const Json ad = Dump("tw_allies_b_ad"); // about half a second later
+    EXPECT_EQ(HpJuiceRequests(ad), 1);
+    const Json b = Dump("tw_allies_b");
+    EXPECT_TRUE(Following(b, "CameraManB")) << b["game"]["mode"].dump();
+    EXPECT_TRUE(Following(b, "CameraManA"));
+    EXPECT_EQ(HpJuiceRequests(b), 1);
+
+    const Json again = Dump("tw_allies_again"); // home, then the card again
+    EXPECT_EQ(Scenes(again), (std::vector<std::string>{"home", "ToiletWarLV1"}));
+    ExpectSevenOrEightHumans(again);
+    EXPECT_EQ(Mode(again)["botsInWorld"], Mode(again)["bots"]) << "no bot left over from the first match";
+    EXPECT_FALSE(Following(again, "CameraManA"));
+    EXPECT_FALSE(Following(again, "CameraManB"));
 }

@@ -46,4 +46,10 @@ TWTargetRef FindNearestTarget(engine::Transform* self, float range, int layerMas
     return best;
 }
 
+void FaceLevel(engine::Transform* self, const engine::Vector3& at) {
+    engine::Vector3 to = at - self->position();
+    to.y = 0;
+    if (engine::Distance(to, engine::Vec3::zero) > 1e-5f) self->SetRotation(engine::LookRotation(to));
+}
+
 } // namespace Toilet_war

@@ -2,6 +2,7 @@
 #include "modes/Toilet_war/Interface/TWIAttackTarget.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
@@ -40,5 +41,8 @@ TWTargetRef AttackTargetOf(const engine::Collider* collider);
 // `self` meets on `layerMask`, in the order found, the strictly nearest (to the collider's transform) that
 // carries a living target outside `self`'s own object tree.
 TWTargetRef FindNearestTarget(engine::Transform* self, float range, int layerMask, int maxColliders);
+
+// Turns `self` at once to look at `at`, level.
+void FaceLevel(engine::Transform* self, const engine::Vector3& at);
 
 } // namespace Toilet_war

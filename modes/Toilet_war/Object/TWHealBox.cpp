@@ -1,34 +1,27 @@
 #include "modes/Toilet_war/Object/TWHealBox.h"
 
 #include "modes/Toilet_war/CameraManTw/RadialProcess.h"
+#include "modes/Toilet_war/Object/TWUnlock.h"
 #include "modes/Toilet_war/TWHitEffect.h"
 #include "modes/Toilet_war/ToiletWarController.h"
 
-#include "shell/datas/BuildConstants.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
 #include "shell/player/Player.h"
 #include "shell/player/PlayerHealth.h"
 
-#include "framework/ads/AdManager.h"
 #include "framework/core/EventManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
 
 #include <algorithm>
 
 namespace Toilet_war {
 namespace {
 
-shell::_marrowkin::ToiletWarProfile* Profile() {
-    const auto manager = shell::GameManager::Instance();
-    return manager && manager->PlayerProfile ? &manager->PlayerProfile->ToiletWarProfile : nullptr;
-}
-
 bool FreeUse() {
-    const auto* profile = Profile();
+    const auto* profile = unlock::Profile();
     return profile && profile->FruitHealthFree;
 }
 
@@ -62,8 +55,7 @@ void TWHealBox::ShowRing() {
 }
 
 void TWHealBox::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->gameObject()->CompareTag(shell::BuildConstants::Tags::Player)) return;
-    if (!other->gameObject()->GetComponent<shell::Fennick_reskin::Player>()) return;
+    if (!unlock::IsPlayer(other)) return;
     IsFree = FreeUse();
     if (IsFree)
         RewardComplete();
@@ -72,19 +64,12 @@ void TWHealBox::OnTriggerEnter(engine::Collider* other) {
 }
 
 void TWHealBox::Action() {
-    const auto ads = framework::AdManager::Instance();
-    if (!ads) return;
-    const engine::Ref<TWHealBox> self(this);
     // A reward that comes after the box has gone, or gone back to its pool, heals nobody.
-    ads->ShowRewardedVideo(
-        [self] {
-            if (self && self->gameObject()->activeInHierarchy()) self->RewardComplete();
-        },
-        {}, kPlacement);
+    unlock::ShowRewarded(this, [this] { RewardComplete(); });
 }
 
 void TWHealBox::RewardComplete() {
-    if (auto* profile = Profile(); profile && profile->FruitHealthFree) {
+    if (auto* profile = unlock::Profile(); profile && profile->FruitHealthFree) {
         profile->FruitHealthFree = false;
         profile->Save();
     }

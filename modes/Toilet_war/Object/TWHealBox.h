@@ -1,5 +1,6 @@
 #pragma once
 #include "modes/Toilet_war/Event/TWUseHealBox.h"
+#include "modes/Toilet_war/Object/TWUnlock.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -17,7 +18,7 @@ class RadialProcess;
 // back to the shared pool.
 class TWHealBox : public engine::Behaviour {
 public:
-    static constexpr const char* kPlacement = "reward_hp_juice";
+    static constexpr const char* kPlacement = unlock::kPlacement;
 
     engine::Ref<RadialProcess> radialProcess; // authored
     bool IsFree = false;

@@ -21,7 +21,11 @@ inline constexpr float kNavVoxel = 0.25f; // the bake's cell size
 // One anchor 6 m ahead of the start, the others around the centre, all on open floor.
 inline constexpr std::array<engine::Vector3, 8> kAnchors{
     {{0, 0, -18}, {0, 0, 0}, {-12, 0, -10}, {12, 0, -10}, {-14, 0, 8}, {14, 0, 8}, {-6, 0, 18}, {6, 0, 18}}};
-inline constexpr std::array<engine::Vector3, 3> kHealBoxes{{{-20, 0, -20}, {20, 0, -20}, {0, 0, 22}}};
+// Around the start: camera man A 4 m ahead, camera man B 4 m to the left and heal-box spot 1 4 m to the
+// right, so the first steps of a match reach them.
+inline constexpr engine::Vector3 kCameraManA{0, 0, -20};
+inline constexpr engine::Vector3 kCameraManB{-4, 0, -24};
+inline constexpr std::array<engine::Vector3, 3> kHealBoxes{{{-20, 0, -20}, {4, 0, -24}, {0, 0, 22}}};
 
 struct Cover {
     engine::Vector3 centre; // of its foot

@@ -1,6 +1,8 @@
-// The four level scenes: the same walled arena with each level's cover, and the match controller with
-// its authored spots.
+// The four level scenes: the same walled arena with each level's cover, the two camera men, and the
+// match controller with its authored spots.
+#include "modes/Toilet_war/CameraManTw/TwCameraManController.h"
 #include "modes/Toilet_war/ToiletWarController.h"
+#include "modes/Toilet_war/content/ToiletWarTemplates.h"
 #include "modes/Toilet_war/content/ToiletWarLayout.h"
 
 #include "shell/content/SceneBlocks.h"
@@ -8,6 +10,7 @@
 #include "shell/datas/BuildConstants.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -47,6 +50,15 @@ engine::Transform* Spot(const std::string& name, engine::Transform* parent, engi
     return go->transform();
 }
 
+TwCameraManController* CameraMan(const char* name, engine::Vector3 at) {
+    engine::GameObject* go = engine::Instantiate(kCameraManTemplate, L::kOrigin + at, engine::Quat::identity);
+    if (!go) return nullptr;
+    go->name = name;
+    auto* man = go->GetComponent<TwCameraManController>();
+    if (man) man->PositionStart = go->transform()->position();
+    return man;
+}
+
 void Controller() {
     engine::GameObject* go = engine::GameObject::Create("ToiletWarController");
     go->transform()->SetPosition(L::kOrigin);
@@ -56,6 +68,9 @@ void Controller() {
     for (const engine::Vector3& at : L::kAnchors)
         c->positionBotInMaps.emplace_back(Spot("Anchor" + std::to_string(i++), anchors, at));
     c->playerStartPos = Spot("playerStartPos", go->transform(), L::kPlayerStart);
+    for (const auto& [name, at] :
+         {std::pair{"CameraManA", L::kCameraManA}, std::pair{"CameraManB", L::kCameraManB}})
+        if (auto* man = CameraMan(name, at)) c->listCameraManController.emplace_back(man);
     i = 0;
     for (const engine::Vector3& at : L::kHealBoxes)
         c->_listSpawnHealBox.emplace_back(Spot("SpawnHealBox" + std::to_string(i++), go->transform(), at));

@@ -1,14 +1,18 @@
-// The pool's toilet-war templates: the boss toilets (two melee, one fireball thrower), the online bot,
-// the fireball and the hit effects.
+// The toilet war's templates: in the pool the boss toilets (two melee, one fireball thrower), the online
+// bot, the heal box, the fireball, the missile and the hit effects; the camera man the level scenes place.
 #include "modes/Toilet_war/BotTw/AIBoss/TWBossAnimator.h"
 #include "modes/Toilet_war/BotTw/AIBoss/TWBossToiletDamageable.h"
 #include "modes/Toilet_war/BotTw/AIBoss/TwBossToiletController.h"
 #include "modes/Toilet_war/BotTw/BotOnline/TWBotOnlineController.h"
 #include "modes/Toilet_war/BotTw/BotOnline/TWBotToiletOnlineDamageable.h"
+#include "modes/Toilet_war/CameraManTw/CameraManDamageable.h"
 #include "modes/Toilet_war/CameraManTw/RadialProcess.h"
+#include "modes/Toilet_war/CameraManTw/TwCameraManAnimator.h"
+#include "modes/Toilet_war/CameraManTw/TwCameraManController.h"
 #include "modes/Toilet_war/Object/TWHealBox.h"
 #include "modes/Toilet_war/TWFireBall.h"
 #include "modes/Toilet_war/TWHitEffect.h"
+#include "modes/Toilet_war/TWMissile.h"
 #include "modes/Toilet_war/ToiletWarController.h"
 #include "modes/Toilet_war/UI/FowrdCamera.h"
 #include "modes/Toilet_war/UI/TWHealBarBoss.h"
@@ -23,6 +27,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshModifier.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -49,6 +54,7 @@ constexpr int kTargetMask = Layers::PlayerMask | Layers::BotDamgeableMask;
 constexpr float kBodyHeight = 1.8f, kBodyRadius = 0.5f;
 constexpr float kAgentSpeed = 3.5f;
 constexpr float kBotSpeed = 4;
+constexpr float kCameraManSpeed = 5;
 
 struct BossLook {
     const char* name;
@@ -167,21 +173,76 @@ void BuildBoss(engine::GameObject& root, const BossLook& look) {
     damageable->attackPoint = Point("attackPoint", t, {0, 1.2f, 0.6f});
 }
 
+// The parameter names of a figure's animation controller; a win pose only where `win` is named.
+struct FigureParams {
+    const char* name;
+    const char* isMove;
+    const char* idle;
+    const char* dead;
+    const char* attack;
+    const char* win;
+};
+
+std::shared_ptr<engine::AnimatorController> FigureController(const FigureParams& p) {
+    auto c = std::make_shared<engine::AnimatorController>(p.name);
+    c->AddTrigger(p.idle).AddTrigger(p.dead).AddTrigger(p.attack).AddBool(p.isMove);
+    engine::AnimatorControllerLayer& base = c->AddLayer("Base Layer", 1);
+    base.AddState("Idle", 1, true).AddTransition("Run").When(p.isMove, AnimatorConditionMode::If);
+    base.AddState("Run", 0.6f, true).AddTransition("Idle").When(p.isMove, AnimatorConditionMode::IfNot);
+    base.AddState("Attack", 0.6f).AddTransition("Idle").ExitTime(1);
+    base.AddState("Dead", 1);
+    base.AddAnyStateTransition("Dead").When(p.dead, AnimatorConditionMode::If).Duration(0.1f);
+    base.AddAnyStateTransition("Idle").When(p.idle, AnimatorConditionMode::If).Duration(0.1f);
+    base.AddAnyStateTransition("Attack").When(p.attack, AnimatorConditionMode::If).Duration(0.05f);
+    if (p.win) {
+        c->AddTrigger(p.win);
+        base.AddState("Win", 1, true);
+        base.AddAnyStateTransition("Win").When(p.win, AnimatorConditionMode::If).Duration(0.1f);
+    }
+    return c;
+}
+
 std::shared_ptr<engine::AnimatorController> BotController() {
-    static const std::shared_ptr<engine::AnimatorController> controller = [] {
-        auto c = std::make_shared<engine::AnimatorController>("TwBotOnline");
-        c->AddTrigger("Idle").AddTrigger("Dead").AddTrigger("is_attack").AddBool("isMove");
-        engine::AnimatorControllerLayer& base = c->AddLayer("Base Layer", 1);
-        base.AddState("Idle", 1, true).AddTransition("Run").When("isMove", AnimatorConditionMode::If);
-        base.AddState("Run", 0.6f, true).AddTransition("Idle").When("isMove", AnimatorConditionMode::IfNot);
-        base.AddState("Attack", 0.6f).AddTransition("Idle").ExitTime(1);
-        base.AddState("Dead", 1);
-        base.AddAnyStateTransition("Dead").When("Dead", AnimatorConditionMode::If).Duration(0.1f);
-        base.AddAnyStateTransition("Idle").When("Idle", AnimatorConditionMode::If).Duration(0.1f);
-        base.AddAnyStateTransition("Attack").When("is_attack", AnimatorConditionMode::If).Duration(0.05f);
-        return c;
-    }();
+    static const auto controller =
+        FigureController({"TwBotOnline", "isMove", "Idle", "Dead", "is_attack", nullptr});
     return controller;
+}
+
+std::shared_ptr<engine::AnimatorController> CameraManController() {
+    static const auto controller =
+        FigureController({"TwCameraMan", "IsMove", "Idle", "Die", "Attack", "Win"});
+    return controller;
+}
+
+struct FigureBody {
+    engine::NavMeshAgent* agent;
+    engine::Animator* animator;
+};
+
+// A walking figure in its colours: a kinematic body with a 0.35 m capsule, its agent, and the figure
+// under "Body".
+FigureBody Figure(engine::GameObject& root, float speed, float stoppingDistance,
+                  std::shared_ptr<engine::AnimatorController> controller, engine::Color shirt,
+                  engine::Color trousers) {
+    auto* rb = root.AddComponent<engine::Rigidbody>();
+    rb->SetIsKinematic(true);
+    rb->SetUseGravity(false);
+    auto* body = root.AddComponent<engine::CapsuleCollider>();
+    body->SetRadius(0.35f);
+    body->SetHeight(kBodyHeight);
+    body->SetCenter({0, kBodyHeight / 2, 0});
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->speed = speed;
+    agent->radius = 0.35f;
+    agent->height = kBodyHeight;
+    agent->stoppingDistance = stoppingDistance;
+    engine::GameObject* model = engine::GameObject::Create("Body", root.transform());
+    auto* animator = model->AddComponent<engine::Animator>(std::move(controller));
+    engine::CharacterFigure::Colors colors;
+    colors.shirt = shirt;
+    colors.trousers = trousers;
+    model->AddComponent<engine::CharacterFigure>(colors)->animator = animator;
+    return {agent, animator};
 }
 
 // An online bot: a figure in its own colours on the layer the bosses search, with its name and bar over
@@ -191,25 +252,9 @@ void BuildBot(engine::GameObject& root) {
     root.tag = std::string(Tags::Bot);
     root.layer = Layers::BotDamgeable;
     engine::Transform* t = root.transform();
-    auto* rb = root.AddComponent<engine::Rigidbody>();
-    rb->SetIsKinematic(true);
-    rb->SetUseGravity(false);
-    auto* body = root.AddComponent<engine::CapsuleCollider>();
-    body->SetRadius(0.35f);
-    body->SetHeight(kBodyHeight);
-    body->SetCenter({0, kBodyHeight / 2, 0});
-    auto* agent = root.AddComponent<engine::NavMeshAgent>();
-    agent->speed = kBotSpeed;
-    agent->radius = 0.35f;
-    agent->height = kBodyHeight;
-    agent->stoppingDistance = 0.5f;
-
-    engine::GameObject* model = engine::GameObject::Create("Body", t);
-    auto* animator = model->AddComponent<engine::Animator>(BotController());
-    engine::CharacterFigure::Colors colors;
-    colors.shirt = engine::Color::FromHex(0x66BB6AFF);
-    colors.trousers = engine::Color::FromHex(0x5D4037FF);
-    model->AddComponent<engine::CharacterFigure>(colors)->animator = animator;
+    const auto [agent, animator] =
+        Figure(root, kBotSpeed, 0.5f, BotController(), engine::Color::FromHex(0x66BB6AFF),
+               engine::Color::FromHex(0x5D4037FF));
     auto* figure = root.AddComponent<shell::Fennick_reskin::PlayerAnimator>();
     figure->animator = animator;
 
@@ -230,6 +275,15 @@ void BuildBot(engine::GameObject& root) {
     root.AddComponent<TWBotToiletOnlineDamageable>();
 }
 
+// The unlock ring on the floor of a 1.5 m zone.
+RadialProcess* Ring(engine::Transform* parent) {
+    engine::GameObject* ring = Part(engine::PrimitiveType::Cylinder, "RadialProcess", parent, {0, 0.02f, 0},
+                                    {3, 0.01f, 3}, engine::Color{1, 1, 1, 0.4f});
+    auto* process = ring->AddComponent<RadialProcess>();
+    process->spriteRenderer = ring->GetComponent<engine::MeshRenderer>();
+    return process;
+}
+
 // A heal box: a crate in a 1.5 m trigger zone with its unlock ring on the floor.
 void BuildHealBox(engine::GameObject& root) {
     root.name = kHealBoxTemplate;
@@ -244,11 +298,70 @@ void BuildHealBox(engine::GameObject& root) {
          engine::Color::FromHex(0x66BB6AFF));
     Part(engine::PrimitiveType::Cube, "Cross", root.transform(), {0, 0.61f, 0}, {0.4f, 0.02f, 0.12f},
          engine::Color::white());
-    engine::GameObject* ring = Part(engine::PrimitiveType::Cylinder, "RadialProcess", root.transform(),
-                                    {0, 0.02f, 0}, {3, 0.01f, 3}, engine::Color{1, 1, 1, 0.4f});
-    auto* process = ring->AddComponent<RadialProcess>();
-    process->spriteRenderer = ring->GetComponent<engine::MeshRenderer>();
-    root.AddComponent<TWHealBox>()->radialProcess = process;
+    root.AddComponent<TWHealBox>()->radialProcess = Ring(root.transform());
+}
+
+// A camera man: a figure with a camera for a head in a green 1.5 m zone with its ring and, while its
+// unlock is free, a marker over it. Its agent stays off until the unlock; it keeps out of the bake.
+void BuildCameraMan(engine::GameObject& root) {
+    root.name = kCameraManTemplate;
+    root.layer = Layers::Default;
+    engine::Transform* t = root.transform();
+    const auto [agent, animator] =
+        Figure(root, kCameraManSpeed, 0.3f, CameraManController(), engine::Color::FromHex(0x37474FFF),
+               engine::Color::FromHex(0x263238FF));
+    agent->SetEnabled(false);
+    auto* zone = root.AddComponent<engine::SphereCollider>();
+    zone->SetRadius(1.5f);
+    zone->SetIsTrigger(true);
+    root.AddComponent<engine::NavMeshModifier>()->ignoreFromBuild = true;
+    Part(engine::PrimitiveType::Cube, "Camera", t, {0, 1.62f, 0}, {0.5f, 0.4f, 0.45f},
+         engine::Color::FromHex(0x212121FF));
+    Part(engine::PrimitiveType::Cylinder, "Lens", t, {0, 1.62f, 0.28f}, {0.22f, 0.06f, 0.22f},
+         engine::Color::FromHex(0x90CAF9FF))
+        ->transform()
+        ->SetLocalRotation(engine::Euler(90, 0, 0));
+    auto* figure = root.AddComponent<TwCameraManAnimator>();
+    figure->animator = animator;
+
+    engine::GameObject* green = Part(engine::PrimitiveType::Cylinder, "basicZoneGreen", t, {0, 0.01f, 0},
+                                     {3, 0.005f, 3}, engine::Color{0.4f, 0.85f, 0.4f, 0.5f});
+    engine::GameObject* help = Part(engine::PrimitiveType::Cube, "helpGo", t, {0, 2.6f, 0},
+                                    {0.35f, 0.35f, 0.35f}, engine::Color::FromHex(0xFFEB3BFF));
+    help->transform()->SetLocalRotation(engine::Euler(45, 0, 45));
+
+    auto* man = root.AddComponent<TwCameraManController>();
+    man->Hp = man->MaxHp = 5;
+    man->rangeAttack = 3;
+    man->TargetLayer = Layers::BotToiletMask;
+    man->agent = agent;
+    man->Animator = figure;
+    man->basicZoneGreen = green;
+    man->helpGo = help;
+    man->radialProcess = Ring(t);
+    engine::Canvas* overhead = Overhead("Overhead", t, 2.1f);
+    engine::GameObject* holder = engine::UIFactory::CreateObject("TWHealBarBoss", overhead->transform());
+    man->healthBar = HealBar(holder, engine::Color::FromHex(0x42A5F5FF));
+    auto* damageable = root.AddComponent<CameraManDamageable>();
+    damageable->targetPoint = Point("targetPoint", t, {0, 1.0f, 0});
+    damageable->attackPoint = Point("attackPoint", t, {0, 1.4f, 0.4f});
+    man->Damageable = damageable;
+}
+
+void BuildMissile(engine::GameObject& root) {
+    root.name = kMissileTemplate;
+    root.layer = Layers::Ignore_Raycast;
+    Part(engine::PrimitiveType::Capsule, "Body", root.transform(), {0, 0, 0}, {0.15f, 0.2f, 0.15f},
+         engine::Color::FromHex(0xECEFF1FF))
+        ->transform()
+        ->SetLocalRotation(engine::Euler(90, 0, 0));
+    auto* rb = root.AddComponent<engine::Rigidbody>();
+    rb->SetIsKinematic(true);
+    rb->SetUseGravity(false);
+    auto* trigger = root.AddComponent<engine::SphereCollider>();
+    trigger->SetRadius(0.2f);
+    trigger->SetIsTrigger(true);
+    root.AddComponent<TWMissile>();
 }
 
 void BuildFireBall(engine::GameObject& root) {
@@ -306,6 +419,8 @@ void RegisterToiletWarTemplates() {
         BuildHitEffect(root, kHit3Template, TWHitEffect::Kind::Hit3, engine::Color::FromHex(0x80DEEAFF));
     });
     engine::Templates::Register(kBotTemplate, BuildBot);
+    engine::Templates::Register(kMissileTemplate, BuildMissile);
+    engine::Templates::Register(kCameraManTemplate, BuildCameraMan);
     engine::Templates::Register(kHealBoxTemplate, BuildHealBox);
     engine::Templates::Register(kHitTemplate, [](engine::GameObject& root) {
         BuildHitEffect(root, kHitTemplate, TWHitEffect::Kind::Hit, engine::Color::FromHex(0xA5D6A7FF));

@@ -13,6 +13,9 @@ inline constexpr const char* kHit3Template = "TwEffctHit3";
 inline constexpr const char* kBotTemplate = "TwBotOnline";
 inline constexpr const char* kHitTemplate = "TwEffctHit";
 inline constexpr const char* kHealBoxTemplate = "TwHealBox";
+inline constexpr const char* kMissileTemplate = "TwMissile";
+// Not pooled: each level scene places two.
+inline constexpr const char* kCameraManTemplate = "TwCameraMan";
 
 // Registers them (done at start-up; tests may call it again).
 void RegisterToiletWarTemplates();

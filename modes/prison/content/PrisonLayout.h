@@ -25,6 +25,10 @@ constexpr float kPitLength = 2;                // m
 constexpr float kPitDepth = 3;                 // m below the floor to the pit's bottom
 constexpr float kPitTriggerBelow = 0.7f;       // m below the floor where the pit's trigger starts
 
+// The yard's lava pit (room 2), between checkpoints 2 and 3, as deep as the corridor's and also "TrapTele".
+constexpr float kLavaStart = kCourseStart + 29.5f; // m along z
+constexpr float kLavaLength = 3;                   // m
+
 constexpr float kWinTriggerAt = kCourseStart + 118; // m along z: the gate yard's far end
 constexpr float kKitchenDoor = kCourseStart + 84;   // m along z: room 7's front wall, where BoxMap sits
 constexpr int kKitchenMap = 7;

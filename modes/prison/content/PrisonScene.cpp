@@ -2,7 +2,9 @@
 // and their triggers, and the gate.
 #include "modes/prison/PrisonManagers.h"
 #include "modes/prison/RezuvPrisonController.h"
+#include "modes/prison/content/PrisonBlocks.h"
 #include "modes/prison/content/PrisonLayout.h"
+#include "modes/prison/content/PrisonRooms.h"
 #include "modes/prison/course/CheckPoint.h"
 #include "modes/prison/course/CheckPointController.h"
 #include "modes/prison/course/MapController.h"
@@ -33,6 +35,8 @@ namespace {
 namespace L = layout;
 namespace Tags = shell::BuildConstants::Tags;
 namespace Layers = shell::BuildConstants::Layers;
+using build::Solid;
+using build::Trigger;
 using engine::Color;
 using engine::Vector3;
 
@@ -42,51 +46,40 @@ const std::array<const char*, L::kRooms> kRoomNames{"CellBlock", "TrapCorridor",
                                                     "GuardHall", "Laundry",      "LadderHall", "Kitchen",
                                                     "BusYard",   "GateYard"};
 const Color kFloor = Color::FromHex(0x8D939BFF);
-const Color kWall = Color::FromHex(0x5B6270FF);
-const Color kProp = Color::FromHex(0xA1887FFF);
-
-engine::GameObject* Box(const char* name, engine::Transform* parent, Vector3 centre, Vector3 size,
-                        Color color, int layer = Layers::Default) {
-    engine::GameObject* go = engine::CreatePrimitive(engine::PrimitiveType::Cube, name);
-    go->transform()->SetParent(parent, false);
-    go->transform()->SetPosition(centre);
-    go->transform()->SetLocalScale(size);
-    go->layer = layer;
-    go->GetComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color));
-    go->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
-    return go;
-}
-
-// An invisible box trigger on a layer that the player's ground and obstacle probes ignore.
-engine::GameObject* Trigger(const char* name, engine::Transform* parent, Vector3 centre, Vector3 size,
-                            std::string_view tag = Tags::Untagged) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetParent(parent, false);
-    go->transform()->SetPosition(centre);
-    go->layer = Layers::Ignore_Raycast;
-    go->tag = std::string(tag);
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->SetSize(size);
-    box->SetIsTrigger(true);
-    return go;
-}
+using build::kProp;
+using build::kWall;
 
 void Floor(const char* name, engine::Transform* parent, float zFrom, float zTo) {
-    Box(name, parent, {0, -L::kFloorThickness / 2, (zFrom + zTo) / 2},
-        {L::kRoomWidth, L::kFloorThickness, zTo - zFrom}, kFloor);
+    Solid(name, parent, {0, -L::kFloorThickness / 2, (zFrom + zTo) / 2},
+          {L::kRoomWidth, L::kFloorThickness, zTo - zFrom}, kFloor);
 }
 
 // A wall across the course at z with the doorway in its middle (none for the back and far walls).
 void CrossWall(engine::Transform* parent, float z, bool door) {
     const float y = L::kWallHeight / 2;
     if (!door) {
-        Box("Wall", parent, {0, y, z}, {L::kRoomWidth, L::kWallHeight, L::kWallThickness}, kWall);
+        Solid("Wall", parent, {0, y, z}, {L::kRoomWidth, L::kWallHeight, L::kWallThickness}, kWall);
         return;
     }
     const float side = (L::kRoomWidth - L::kDoorWidth) / 2;
     const float x = L::kDoorWidth / 2 + side / 2;
-    Box("WallLeft", parent, {-x, y, z}, {side, L::kWallHeight, L::kWallThickness}, kWall);
-    Box("WallRight", parent, {x, y, z}, {side, L::kWallHeight, L::kWallThickness}, kWall);
+    Solid("WallLeft", parent, {-x, y, z}, {side, L::kWallHeight, L::kWallThickness}, kWall);
+    Solid("WallRight", parent, {x, y, z}, {side, L::kWallHeight, L::kWallThickness}, kWall);
+}
+
+// A gap in the floor from `from` over a "TrapTele" bottom, walled below the floors' edges so that a fall
+// stays inside; its trigger starts just below the floor.
+void Pit(engine::Transform* t, float from, float length) {
+    const float pitZ = from + length / 2;
+    Solid("PitBottom", t, {0, -L::kPitDepth - L::kFloorThickness / 2, pitZ},
+          {L::kRoomWidth, L::kFloorThickness, length}, Color::FromHex(0x3E2723FF));
+    const float wallY = -(L::kPitDepth + L::kFloorThickness) / 2;
+    const float wallHeight = L::kPitDepth - L::kFloorThickness;
+    for (const float z : {from - L::kWallThickness / 2, from + length + L::kWallThickness / 2})
+        Solid("PitWall", t, {0, wallY, z}, {L::kRoomWidth, wallHeight, L::kWallThickness}, kWall);
+    const float triggerTop = -L::kPitTriggerBelow, triggerBottom = -L::kPitDepth;
+    Trigger("TrapTele", t, {0, (triggerTop + triggerBottom) / 2, pitZ},
+            {L::kRoomWidth, triggerTop - triggerBottom, length}, Tags::TrapTele);
 }
 
 void Room(int i, engine::Transform* parent) {
@@ -94,31 +87,23 @@ void Room(int i, engine::Transform* parent) {
     room->transform()->SetParent(parent, false);
     engine::Transform* t = room->transform();
     const float start = L::RoomStart(i), end = start + L::kRoomLength;
-    if (i == 1) {
-        // The trap corridor's floor stops at the pit and starts again past it.
-        Floor("Floor", t, start, L::kPitStart);
-        Floor("FloorPastPit", t, L::kPitStart + L::kPitLength, end);
-        const float pitZ = L::kPitStart + L::kPitLength / 2;
-        Box("PitBottom", t, {0, -L::kPitDepth - L::kFloorThickness / 2, pitZ},
-            {L::kRoomWidth, L::kFloorThickness, L::kPitLength}, Color::FromHex(0x3E2723FF));
-        // Walls under the floors' edges keep a fall inside the pit; its trigger starts just below the floor.
-        const float wallY = -(L::kPitDepth + L::kFloorThickness) / 2;
-        const float wallHeight = L::kPitDepth - L::kFloorThickness;
-        for (const float z :
-             {L::kPitStart - L::kWallThickness / 2, L::kPitStart + L::kPitLength + L::kWallThickness / 2})
-            Box("PitWall", t, {0, wallY, z}, {L::kRoomWidth, wallHeight, L::kWallThickness}, kWall);
-        const float triggerTop = -L::kPitTriggerBelow, triggerBottom = -L::kPitDepth;
-        Trigger("TrapTele", t, {0, (triggerTop + triggerBottom) / 2, pitZ},
-                {L::kRoomWidth, triggerTop - triggerBottom, L::kPitLength}, Tags::TrapTele);
+    if (i == 1 || i == 2) {
+        // The trap corridor's floor stops at its pit and the yard's at its lava, and start again past them.
+        const float pitStart = i == 1 ? L::kPitStart : L::kLavaStart;
+        const float pitLength = i == 1 ? L::kPitLength : L::kLavaLength;
+        Floor("Floor", t, start, pitStart);
+        Floor("FloorPastPit", t, pitStart + pitLength, end);
+        Pit(t, pitStart, pitLength);
     } else {
         Floor("Floor", t, start, end);
     }
     CrossWall(t, start, i != 0);
     if (i == L::kRooms - 1) CrossWall(t, end, false);
     const float y = L::kWallHeight / 2, x = L::kRoomWidth / 2 + L::kWallThickness / 2;
-    Box("WallWest", t, {-x, y, (start + end) / 2}, {L::kWallThickness, L::kWallHeight, L::kRoomLength},
-        kWall);
-    Box("WallEast", t, {x, y, (start + end) / 2}, {L::kWallThickness, L::kWallHeight, L::kRoomLength}, kWall);
+    Solid("WallWest", t, {-x, y, (start + end) / 2}, {L::kWallThickness, L::kWallHeight, L::kRoomLength},
+          kWall);
+    Solid("WallEast", t, {x, y, (start + end) / 2}, {L::kWallThickness, L::kWallHeight, L::kRoomLength},
+          kWall);
 }
 
 CheckPoint* MakeCheckPoint(int id, engine::Transform* parent) {
@@ -161,8 +146,8 @@ engine::GameObject* Zone(const char* name, engine::Transform* parent, int fromRo
     for (int room = fromRoom; room < toRoom; ++room) {
         const float z = L::RoomStart(room) + L::kRoomLength * 0.6f;
         const float x = L::kRoomWidth / 2 - 0.7f;
-        Box("Crate", zone->transform(), {-x, 0.5f, z}, {1, 1, 1}, kProp);
-        Box("Crate", zone->transform(), {x, 0.5f, z + 2}, {1, 1, 1}, kProp);
+        Solid("Crate", zone->transform(), {-x, 0.5f, z}, {1, 1, 1}, kProp);
+        Solid("Crate", zone->transform(), {x, 0.5f, z + 2}, {1, 1, 1}, kProp);
     }
     return zone;
 }
@@ -172,6 +157,7 @@ void Course(engine::Transform* root) {
     rooms->transform()->SetParent(root, false);
     for (int i = 0; i < L::kRooms; ++i)
         Room(i, rooms->transform());
+    rooms::Furnish(rooms->transform());
     auto* surface = rooms->AddComponent<engine::NavMeshSurface>();
     surface->layerMask = Layers::DefaultMask;
 }
@@ -234,6 +220,7 @@ void BuildVfxCheckPoint(engine::GameObject& root) {
 }
 
 // The yard's fireball: a ball tagged "Trap" that rolls on its own body and goes back to the pool after 7 s.
+// Its flame, a trigger a little wider than the ball, is what the player's health meets.
 void BuildFireBall(engine::GameObject& root) {
     root.name = "FireBall";
     root.tag = std::string(Tags::Trap);
@@ -243,6 +230,13 @@ void BuildFireBall(engine::GameObject& root) {
     root.transform()->SetLocalScale({0.6f, 0.6f, 0.6f});
     root.AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
     root.AddComponent<engine::Rigidbody>()->SetMass(1);
+    engine::GameObject* flame = engine::GameObject::Create("Flame");
+    flame->transform()->SetParent(root.transform(), false);
+    flame->tag = std::string(Tags::Trap);
+    flame->layer = Layers::Ignore_Raycast;
+    auto* reach = flame->AddComponent<engine::SphereCollider>();
+    reach->SetRadius(0.6f);
+    reach->SetIsTrigger(true);
     root.AddComponent<Fennick_reskin::FireBall>();
 }
 

@@ -99,4 +99,10 @@ void ResetBazoka::OnTriggerEnter(engine::Collider* other) {
     if (player->playerAnimator) player->playerAnimator->SetBazoka(shell::WeaponType::None);
 }
 
+void BoostPad::OnTriggerEnter(engine::Collider* other) {
+    if (!Fennick_reskin::PlayerOf(other, gameObject()->name)) return;
+    if (jetPack) jetPack->CreateJackPack();
+    if (doubleJump) doubleJump->DounbleJump();
+}
+
 } // namespace prison

@@ -79,6 +79,15 @@ public:
 
 namespace prison {
 
+// A floor pad that starts a boost when the player steps on it: the jetpack, the double jump, or both.
+class BoostPad : public engine::Behaviour {
+public:
+    engine::Ref<Fennick_reskin::JackPackBoost> jetPack;
+    engine::Ref<Fennick_reskin::DoubleJumpBoost> doubleJump;
+
+    void OnTriggerEnter(engine::Collider* other) override;
+};
+
 // Puts the weapon away and the bazooka pose off.
 class ResetBazoka : public engine::Behaviour {
 public:

@@ -203,7 +203,7 @@ TEST_F(SensorsTest, TheStairFadesLosesItsColliderSinksAndComesBack) {
 
 TEST_F(SensorsTest, ARestartAtTheRoomsCheckPointClearsThePlayersItemsAndResetsItsProps) {
     auto* police = room->AddComponent<F::RoomPolice>();
-    police->ID = 4;
+    police->ID = 5; // a checkpoint whose furnished room has no RoomPolice of its own
     auto* box = Prop<F::Box>("box");
     auto* plate = Prop<F::ButtonDoor>("plate");
     plate->box = Part("boxOnPlate", false);
@@ -216,22 +216,22 @@ TEST_F(SensorsTest, ARestartAtTheRoomsCheckPointClearsThePlayersItemsAndResetsIt
     Player().PickUpItemType = PickUpItemType::Key;
     Player().CarryItemType = CarryItemType::Box;
 
-    framework::EventManager::Instance().Raise(shell::Fennick_reskin::ReplayEvent(1));
+    framework::EventManager::Instance().Raise(shell::Fennick_reskin::ReplayEvent(6));
     EXPECT_EQ(Player().PickUpItemType, PickUpItemType::Key) << "another room's checkpoint";
     EXPECT_TRUE(plate->status);
 
-    framework::EventManager::Instance().Raise(shell::Fennick_reskin::ReplayEvent(4));
+    framework::EventManager::Instance().Raise(shell::Fennick_reskin::ReplayEvent(5));
     EXPECT_EQ(Player().PickUpItemType, PickUpItemType::None);
     EXPECT_EQ(Player().CarryItemType, CarryItemType::None);
     EXPECT_TRUE(box->gameObject()->activeSelf());
     EXPECT_FALSE(plate->status);
 
     auto* empty = Part("emptyRoom")->AddComponent<F::RoomPolice>();
-    empty->ID = 4;
+    empty->ID = 5;
     h.Step(1);
     Player().PickUpItemType = PickUpItemType::Key;
     police->SetEnabled(false);
-    framework::EventManager::Instance().Raise(shell::Fennick_reskin::ReplayEvent(4));
+    framework::EventManager::Instance().Raise(shell::Fennick_reskin::ReplayEvent(5));
     EXPECT_EQ(Player().PickUpItemType, PickUpItemType::Key) << "a room with no props changes nothing";
 }
 

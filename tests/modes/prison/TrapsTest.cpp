@@ -61,6 +61,9 @@ TEST_F(TrapsTest, LasersSweepToAbsoluteOneAndAnUnknownDirectionOnlyLogs) {
 }
 
 TEST_F(TrapsTest, FireballsComeStrictlyAfterTheDelayAndGoBackToThePoolAfterSevenSeconds) {
+    // The yard's own spawner would take the returned ball straight back out of the pool.
+    for (auto* yard : engine::FindObjectsOfType<F::SpawnFireBall>(false))
+        yard->SetEnabled(false);
     auto* spawner = Prop<F::SpawnFireBall>("spawner");
     spawner->parentSpawn = engine::GameObject::Create("gutter")->transform();
     h.StepSeconds(1.9);

@@ -99,9 +99,7 @@ void TwBossToiletController::ActiveColider(bool on) {
 }
 
 void TwBossToiletController::Face(const engine::Vector3& at) {
-    engine::Vector3 to = at - transform()->position();
-    to.y = 0;
-    if (engine::Distance(to, engine::Vec3::zero) > 1e-5f) transform()->SetRotation(engine::LookRotation(to));
+    FaceLevel(transform(), at);
 }
 
 engine::Transform* TwBossToiletController::GetTransform() {

@@ -95,9 +95,7 @@ void TWBotOnlineController::Attack(std::function<void()> callback) {
 }
 
 void TWBotOnlineController::Face(const engine::Vector3& at) {
-    engine::Vector3 to = at - transform()->position();
-    to.y = 0;
-    if (engine::Distance(to, engine::Vec3::zero) > 1e-5f) transform()->SetRotation(engine::LookRotation(to));
+    FaceLevel(transform(), at);
 }
 
 engine::Transform* TWBotOnlineController::GetTransform() {
