@@ -1,5 +1,6 @@
 // The shell's way into the haven: its HUD, hot bar, traffic and controller.
 #include "modes/Rezuv_Haven/Basketball/PlayerBasketball.h"
+#include "modes/Rezuv_Haven/Car/UiCarMove.h"
 #include "modes/Rezuv_Haven/HavenParts.h"
 #include "modes/Rezuv_Haven/MapSetUp.h"
 #include "modes/Rezuv_Haven/PlayerWing.h"
@@ -29,8 +30,9 @@ public:
     void IGRezuvHavenPanelClose() override {
         if (IGRezuvHavenPanel* hud = Hud()) hud->Close();
     }
-    // Nobody drives a car yet.
-    void OutCar() override { engine::Debug::Log("UiCarMove.OutCar: no car is driven"); }
+    void OutCar() override {
+        if (UiCarMove* panel = CarPanel()) panel->OutCar();
+    }
     void ReturnAllCarsToPool() override {
         if (const auto controller = RezuvHavenController::Instance(); controller && controller->mapSetUp)
             controller->mapSetUp->ReturnAllCarsToPool();

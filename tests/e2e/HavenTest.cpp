@@ -177,6 +177,40 @@ TEST_F(Haven, ThreeBasketsFromTheCourtPayFiftyGoldOnce) {
     EXPECT_EQ(end["gold"].get<int>(), before["gold"].get<int>() + 50);
 }
 
+TEST_F(Haven, CarADrivesOnTheThrottleAndStaysParkedAfterOut) {
+    const nlohmann::json end = Play("haven_drive.play");
+    ASSERT_EQ(run.exitCode, 0) << run.err << end["script"].dump();
+    const auto carA = [](const nlohmann::json& d) { return d["game"]["mode"]["cars"][0]; };
+    const auto visible = [](const nlohmann::json& d, const std::string& panel) {
+        for (const auto& p : d["visiblePanels"])
+            if (p == panel) return true;
+        return false;
+    };
+
+    const nlohmann::json in = Dumped("in_car.json");
+    EXPECT_EQ(carA(in)["joined"], true);
+    EXPECT_TRUE(visible(in, "UI/Canvas/uiCarMove")) << in["visiblePanels"].dump();
+
+    const nlohmann::json driving = Dumped("driving.json");
+    EXPECT_GT(std::stoi(driving["texts"]["UI/Canvas/uiCarMove/carSpeedText"].get<std::string>()), 0);
+    EXPECT_GT(carA(driving)["speed"].get<double>(), 5);
+
+    const nlohmann::json out = Dumped("out.json");
+    EXPECT_EQ(carA(out)["joined"], false);
+    EXPECT_FALSE(visible(out, "UI/Canvas/uiCarMove"));
+    // Three metres above the car's body, which rides under a metre above the road.
+    EXPECT_GT(out["game"]["player"]["position"][1].get<double>(), 3.2);
+    EXPECT_FALSE(out["texts"].contains("UI/Canvas/igRezuvHavenPanel/btnUse/Text"));
+    EXPECT_LT(carA(Dumped("parked.json"))["speed"].get<double>(), 0.1);
+    EXPECT_LT(carA(Dumped("still.json"))["speed"].get<double>(), 0.1);
+
+    EXPECT_EQ(Dumped("traffic.json")["game"]["mode"]["trafficCars"], 10);
+    EXPECT_EQ(Dumped("home.json")["gameType"], "None");
+    // The cars of the first visit went back to the pool and stayed there.
+    EXPECT_EQ(end["game"]["mode"]["trafficCars"], 0);
+    EXPECT_EQ(end["game"]["mode"]["cars"].size(), 2u);
+}
+
 TEST_F(Haven, TheAdBreaksAtThirtyAndSixtySecondsAskForTheirAd) {
     const nlohmann::json d = Play("haven_adbreak.play");
     ASSERT_EQ(run.exitCode, 0) << run.err << d["script"].dump();

@@ -1,5 +1,7 @@
 #include "modes/Rezuv_Haven/Use/PlayerOutLine.h"
 
+#include "modes/Rezuv_Haven/Car/DusklinCarController.h"
+#include "modes/Rezuv_Haven/Car/PlayerCar.h"
 #include "modes/Rezuv_Haven/HavenParts.h"
 #include "modes/Rezuv_Haven/Use/ObjectCanUse.h"
 #include "modes/Rezuv_Haven/ui/IGRezuvHavenPanel.h"
@@ -42,7 +44,7 @@ void PlayerOutLine::Update() {
         SwitchOff();
         ShowUse(false);
         objectCanUse = nullptr;
-        currentCar = nullptr;
+        if (auto* car = GetComponent<PlayerCar>()) car->currentCar = nullptr;
         if (IGRezuvHavenPanel* hud = Hud()) hud->objectCanUse = ObjectType::None;
         return;
     }
@@ -64,7 +66,8 @@ void PlayerOutLine::Pick(ObjectCanUse& usable) {
     SetActive(currenthit, true);
     ShowUse(true);
     objectCanUse = &usable;
-    if (usable.objectType == ObjectType::Car) currentCar = usable.gameObject();
+    if (auto* car = GetComponent<PlayerCar>(); car && usable.objectType == ObjectType::Car)
+        car->currentCar = usable.GetComponent<DusklinCarController>();
     if (IGRezuvHavenPanel* hud = Hud()) hud->objectCanUse = usable.objectType;
 }
 

@@ -29,9 +29,8 @@ public:
 
     // The player's usable object under the crosshair, or none.
     engine::Ref<ObjectCanUse> objectCanUse;
-    // The car under the crosshair: the object of its ObjectCanUse{Car}, where its controller sits; none
-    // when the ray meets nothing. The use button enters it.
-    engine::Ref<engine::GameObject> currentCar;
+    // The car under the crosshair goes to the player's PlayerCar (its controller sits on the object of
+    // its ObjectCanUse{Car}); none when the ray meets nothing. The use button enters it.
 
     // Tests swap the cast; the default is the physics ray against the scene.
     std::function<bool(const engine::Ray&, engine::RaycastHit&, float, int)> cast;

@@ -5,6 +5,9 @@
 #include "modes/Rezuv_Haven/Basketball/ScoreBasketball.h"
 #include "modes/Rezuv_Haven/Basketball/ScoreEvent.h"
 #include "modes/Rezuv_Haven/Basketball/Scoreboard.h"
+#include "modes/Rezuv_Haven/Car/Car.h"
+#include "modes/Rezuv_Haven/Car/DusklinCarController.h"
+#include "modes/Rezuv_Haven/Car/PlayerCar.h"
 #include "modes/Rezuv_Haven/Use/ObjectCanUse.h"
 #include "modes/Rezuv_Haven/Use/PlayerOutLine.h"
 #include "modes/Rezuv_Haven/content/CourtLayout.h"
@@ -28,6 +31,9 @@ class HavenUsable : public HavenWorld {
 protected:
     PlayerOutLine& Look() const { return *controller->player->GetComponent<PlayerOutLine>(); }
     PlayerBasketball& Ball() const { return *controller->player->GetComponent<PlayerBasketball>(); }
+    DusklinCarController* CurrentCar() const {
+        return controller->player->GetComponent<PlayerCar>()->currentCar.get();
+    }
 
     // A usable box with its outline child; no outline when `outlined` is false.
     ObjectCanUse* Usable(const char* name, ObjectType type, bool outlined = true) {
@@ -43,7 +49,7 @@ protected:
         Look().cast = [ref = engine::Ref<engine::GameObject>(target)](const engine::Ray&,
                                                                       engine::RaycastHit& hit, float, int) {
             if (!ref) return false;
-            hit.collider = ref->GetComponent<engine::Collider>();
+            hit.collider = ref->GetComponentInChildren<engine::Collider>();
             return true;
         };
         h.Step(1);
@@ -63,7 +69,10 @@ protected:
 TEST_F(HavenUsable, TheOutlineMovesFromOneObjectToTheNextAndNothingLocksTheUseButton) {
     EnterHaven();
     ObjectCanUse* ball = Usable("A", ObjectType::Basketball);
-    ObjectCanUse* car = Usable("B", ObjectType::Car);
+    // Car A of the town, its controller beside its tag.
+    ASSERT_FALSE(Car::Live().empty());
+    ObjectCanUse* car = Car::Live().front()->objectCanUse.get();
+    ASSERT_TRUE(car && car->outLine);
     ObjectCanUse* plain = Usable("C", ObjectType::Car, false);
     h.Step(1);
 
@@ -73,7 +82,7 @@ TEST_F(HavenUsable, TheOutlineMovesFromOneObjectToTheNextAndNothingLocksTheUseBu
     EXPECT_TRUE(UseShown());
     EXPECT_EQ(Look().objectCanUse.get(), ball);
     EXPECT_EQ(Hud().objectCanUse, ObjectType::Basketball);
-    EXPECT_FALSE(Look().currentCar);
+    EXPECT_FALSE(CurrentCar());
 
     // A to B in one frame: A's outline goes off before B's comes on.
     LookAt(car->gameObject());
@@ -81,13 +90,16 @@ TEST_F(HavenUsable, TheOutlineMovesFromOneObjectToTheNextAndNothingLocksTheUseBu
     EXPECT_TRUE(car->outLine->activeSelf());
     EXPECT_EQ(Look().CurrentHit(), car->outLine.get());
     EXPECT_EQ(Look().objectCanUse.get(), car);
-    EXPECT_EQ(Look().currentCar.get(), car->gameObject());
+    ASSERT_TRUE(CurrentCar());
+    EXPECT_EQ(CurrentCar()->gameObject(), car->gameObject());
     EXPECT_EQ(Hud().objectCanUse, ObjectType::Car);
 
-    // A hit without an outline puts the old one out but keeps the usable object and the button.
+    // A hit without an outline forgets the ray's outline but keeps the usable object, the current car and
+    // the button (the car itself keeps its outline on while it is the current car).
     LookAt(plain->gameObject());
-    EXPECT_EQ(Outlined({ball, car}), 0);
     EXPECT_FALSE(Look().CurrentHit());
+    EXPECT_FALSE(ball->outLine->activeSelf());
+    EXPECT_TRUE(CurrentCar());
     EXPECT_EQ(Look().objectCanUse.get(), car);
     EXPECT_TRUE(UseShown());
 
@@ -97,7 +109,7 @@ TEST_F(HavenUsable, TheOutlineMovesFromOneObjectToTheNextAndNothingLocksTheUseBu
     EXPECT_FALSE(UseShown());
     EXPECT_TRUE(On(Hud().img_LockUse));
     EXPECT_FALSE(Look().objectCanUse);
-    EXPECT_FALSE(Look().currentCar);
+    EXPECT_FALSE(CurrentCar());
     EXPECT_EQ(Hud().objectCanUse, ObjectType::None);
 }
 
