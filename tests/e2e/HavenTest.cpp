@@ -1,6 +1,6 @@
 // The craft haven from the hub, played by the binary from tests/e2e/scripts/haven_*.play with --seed 1.
 // The haven has no win or loss: its outcomes are furniture bought, placed, saved and found again on the
-// next visit; a purchase refused for want of gold; and the way home.
+// next visit; a purchase refused for want of gold; baskets for gold; and the way home.
 #include "GameRun.h"
 
 #include "engine/testing/Harness.h"
@@ -159,6 +159,22 @@ TEST_F(Haven, WingsWonByARewardedAdFlyAndLand) {
     EXPECT_TRUE(d["texts"].contains("UI/Canvas/igRezuvHavenPanel/btnWingMove/Text"));
     EXPECT_EQ(end["game"]["mode"]["flying"], false);
     EXPECT_TRUE(end["texts"].contains("UI/Canvas/igRezuvHavenPanel/btnJump/Text"));
+}
+
+TEST_F(Haven, ThreeBasketsFromTheCourtPayFiftyGoldOnce) {
+    const nlohmann::json end = Play("haven_basket.play");
+    ASSERT_EQ(run.exitCode, 0) << run.err << end["script"].dump();
+    const char* board = "Town/Court/Scoreboard/scoreText";
+    const nlohmann::json before = Dumped("before.json"), holding = Dumped("holding.json"),
+                         first = Dumped("basket1.json");
+    EXPECT_EQ(before["game"]["mode"]["holdingBall"], false);
+    EXPECT_EQ(holding["game"]["mode"]["holdingBall"], true);
+    EXPECT_EQ(first["game"]["mode"]["holdingBall"], false);
+    EXPECT_EQ(before["texts"][board], "0");
+    EXPECT_EQ(first["texts"][board], "1");
+    EXPECT_EQ(first["gold"], before["gold"]);
+    EXPECT_EQ(end["texts"][board], "0");
+    EXPECT_EQ(end["gold"].get<int>(), before["gold"].get<int>() + 50);
 }
 
 TEST_F(Haven, CarADrivesOnTheThrottleAndStaysParkedAfterOut) {

@@ -7,6 +7,7 @@
 #include "modes/Rezuv_Haven/content/BotsLayout.h"
 #include "modes/Rezuv_Haven/content/HavenLayout.h"
 
+#include "shell/content/SceneBlocks.h"
 #include "shell/datas/BuildConstants.h"
 
 #include "engine/anim/Animator.h"
@@ -15,12 +16,9 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/OffMeshLink.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/CharacterFigure.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 
 #include <string>
 
@@ -34,15 +32,12 @@ using engine::Vector3;
 
 constexpr unsigned kShore = 0xD7C08AFF, kBed = 0xA1887FFF, kWater = 0x4FA3E0C0;
 
-void Slab(const char* name, engine::Transform* parent, float x0, float z0, float x1, float z1, float top,
+// A slab from (x0, z0) to (x1, z1) in town coordinates, its top at `top`.
+void Slab(const char* name, engine::Transform* town, float x0, float z0, float x1, float z1, float top,
           int layer, unsigned color) {
-    engine::GameObject* go = engine::CreatePrimitive(engine::PrimitiveType::Cube, name, parent);
-    go->transform()->SetLocalPosition({(x0 + x1) / 2, top - L::kSlab / 2, (z0 + z1) / 2});
-    go->transform()->SetLocalScale({x1 - x0, L::kSlab, z1 - z0});
-    go->layer = layer;
-    go->GetComponent<engine::MeshRenderer>()->SetMaterial(
-        engine::Material::Create(engine::Color::FromHex(color)));
-    go->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+    const Vector3 centre((x0 + x1) / 2, top - L::kSlab / 2, (z0 + z1) / 2);
+    shell::scenebuild::SolidBox(name, town->position() + centre, {x1 - x0, L::kSlab, z1 - z0}, layer,
+                                shell::BuildConstants::Tags::Untagged, engine::Color::FromHex(color), town);
 }
 
 void Link(const char* name, engine::Transform* parent, Vector3 shore, Vector3 bed) {

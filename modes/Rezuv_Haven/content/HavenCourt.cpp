@@ -11,6 +11,7 @@
 #include "modes/Rezuv_Haven/content/CourtLayout.h"
 #include "modes/Rezuv_Haven/ui/IGRezuvHavenPanel.h"
 
+#include "shell/content/SceneBlocks.h"
 #include "shell/datas/BuildConstants.h"
 #include "shell/player/Player.h"
 
@@ -61,9 +62,9 @@ void Hoop(engine::Transform* court) {
     const Vector3 ring = L::kHoopAt;
     Shape(engine::PrimitiveType::Cube, "pole", court, {ring.x, ring.y / 2 + 0.3f, ring.z + 1.2f},
           {0.15f, ring.y + 0.6f, 0.15f}, kPole);
-    engine::GameObject* board = Shape(engine::PrimitiveType::Cube, "backboard", court,
-                                      {ring.x, ring.y + 0.5f, ring.z + 1.0f}, {1.8f, 1.1f, 0.08f}, kBoard);
-    board->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+    shell::scenebuild::SolidBox(
+        "backboard", court->position() + Vector3(ring.x, ring.y + 0.5f, ring.z + 1.0f), {1.8f, 1.1f, 0.08f},
+        Layers::Default, Tags::Untagged, engine::Color::FromHex(kBoard), court);
     Shape(engine::PrimitiveType::Cylinder, "ring", court, ring,
           {2 * L::kRingRadius, 0.02f, 2 * L::kRingRadius}, kRing);
     engine::GameObject* hoop = engine::GameObject::Create("ScoreBasketball", court);
@@ -91,10 +92,9 @@ void Hoop(engine::Transform* court) {
 // The rack's balls rest on its top.
 void Rack(engine::Transform* court) {
     const Vector3 at = L::kRackAt;
-    engine::GameObject* rack =
-        Shape(engine::PrimitiveType::Cube, "BallRack", court, at + Vector3(0, L::kRackHeight / 2, 0),
-              {0.6f, L::kRackHeight, 1.8f}, kRack);
-    rack->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+    shell::scenebuild::SolidBox("BallRack", court->position() + at + Vector3(0, L::kRackHeight / 2, 0),
+                                {0.6f, L::kRackHeight, 1.8f}, Layers::Default, Tags::Untagged,
+                                engine::Color::FromHex(kRack), court);
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* ball = engine::GameObject::Create("Basketball" + std::to_string(i), court);
         BuildBall(*ball);
