@@ -165,12 +165,14 @@ TEST_F(HomeTest, OnSelectLaunchesEachModeThenClosesTheHub) {
 
 TEST_F(HomeTest, ACardThatIsNotPlayableShowsTheNoticeAndLaunchesNothing) {
     h.StepSeconds(1);
-    ASSERT_TRUE(ui.Click("UI/Canvas/HomePanel/Cards/BikeMaster"));
+    const int scenes = SceneManager::sceneCount();
+    // The chase's card: the one card of home.json still marked not playable.
+    ASSERT_TRUE(ui.Click("UI/Canvas/HomePanel/Cards/RozaRoviZiZav"));
     h.StepSeconds(0.5);
     EXPECT_TRUE(Ui().CommingSoonPanel->IsVisible());
     EXPECT_TRUE(Ui().HomePanel->IsVisible());
     EXPECT_TRUE(Tracked("game_select").empty());
-    EXPECT_FALSE(SceneManager::IsSceneLoaded("BikeMaster"));
+    EXPECT_EQ(SceneManager::sceneCount(), scenes);
 }
 
 // Each tap's event comes when its move ends, with the switch's state at that moment: two events, and the
