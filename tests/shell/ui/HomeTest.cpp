@@ -163,11 +163,11 @@ TEST_F(HomeTest, OnSelectLaunchesEachModeThenClosesTheHub) {
     EXPECT_EQ(Tracked("game_select")[1], "game=LavaMode, level=3");
 }
 
-TEST_F(HomeTest, ACardThatIsNotPlayableShowsTheNoticeAndLaunchesNothing) {
+// Every card of home.json is playable now; a card marked otherwise takes this path instead of its launch.
+TEST_F(HomeTest, TheComingSoonPathShowsTheNoticeAndLaunchesNothing) {
     h.StepSeconds(1);
     const int scenes = SceneManager::sceneCount();
-    // The chase's card: the one card of home.json still marked not playable.
-    ASSERT_TRUE(ui.Click("UI/Canvas/HomePanel/Cards/RozaRoviZiZav"));
+    Card(GameType::RozaRoviZiZav)->CommingSoon();
     h.StepSeconds(0.5);
     EXPECT_TRUE(Ui().CommingSoonPanel->IsVisible());
     EXPECT_TRUE(Ui().HomePanel->IsVisible());
