@@ -1,9 +1,17 @@
 // A frame of the craft haven, headless: the town with its HUD, hot bar and crosshair, the shared player
-// walking back and forth on the stick, and the placement ray carrying a table's ghost over the ground.
+// walking back and forth on the stick, and the placement ray carrying a table's ghost over the ground;
+// then the town with its traffic and a car driven.
+#include "modes/Rezuv_Haven/Car/Car.h"
+#include "modes/Rezuv_Haven/Car/DusklinCarController.h"
+#include "modes/Rezuv_Haven/Car/DusklinTouchInput.h"
+#include "modes/Rezuv_Haven/Car/PlayerCar.h"
+#include "modes/Rezuv_Haven/Car/UiCarMove.h"
 #include "modes/Rezuv_Haven/HavenParts.h"
 #include "modes/Rezuv_Haven/MapSetUp.h"
 #include "modes/Rezuv_Haven/PlayerBuildItem.h"
 #include "modes/Rezuv_Haven/RezuvHavenController.h"
+#include "modes/Rezuv_Haven/Traffic/CarBotState.h"
+#include "modes/Rezuv_Haven/ui/IGRezuvHavenPanel.h"
 #include "modes/Rezuv_Haven/ui/Item.h"
 #include "modes/Rezuv_Haven/ui/ItemSelectController.h"
 
@@ -75,6 +83,32 @@ void BM_HavenFrame(benchmark::State& state) {
     state.counters["walkedMetres"] = walked;
 }
 BENCHMARK(BM_HavenFrame)->Unit(benchmark::kMicrosecond);
+
+// The town at full life: the ten traffic cars on the navigation mesh, the ambient bots, and the player
+// driving car A in a wide circle on its wheel colliders, the HUD and the driving panel up.
+void BM_TownFrame(benchmark::State& state) {
+    engine::testing::Harness h;
+    EnterHaven(h);
+    h.StepUntil([] { return Rezuv_Haven::CarBotState::ActiveCount() >= 10; }, 60 * 60);
+    Rezuv_Haven::DusklinCarController* car =
+        Rezuv_Haven::Car::Live().front()->GetComponent<Rezuv_Haven::DusklinCarController>();
+    Rezuv_Haven::PlayerCarPart()->currentCar = car;
+    Rezuv_Haven::Hud()->objectCanUse = Rezuv_Haven::ObjectCanUseType::Car;
+    Rezuv_Haven::Hud()->ClickItem();
+    Rezuv_Haven::UiCarMove* panel = Rezuv_Haven::CarPanel();
+    panel->btn_Throttle->GetComponent<Rezuv_Haven::DusklinTouchInput>()->ButtonDown();
+    panel->btn_TurnLeft->GetComponent<Rezuv_Haven::DusklinTouchInput>()->ButtonDown();
+    h.StepSeconds(2);
+    float fastest = 0;
+    for (auto _ : state) {
+        h.Step(1);
+        fastest = std::max(fastest, car->Speed());
+    }
+    state.counters["trafficCars"] = Rezuv_Haven::CarBotState::ActiveCount();
+    state.counters["driven"] = car->car->isJoin ? 1 : 0;
+    state.counters["carTopSpeed"] = fastest;
+}
+BENCHMARK(BM_TownFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

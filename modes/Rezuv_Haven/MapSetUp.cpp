@@ -2,6 +2,7 @@
 
 #include "modes/Rezuv_Haven/HavenParts.h"
 #include "modes/Rezuv_Haven/RezuvHavenController.h"
+#include "modes/Rezuv_Haven/Traffic/CarBotState.h"
 
 #include "shell/manager/GameManager.h"
 #include "shell/player/Player.h"
@@ -76,8 +77,11 @@ void MapSetUp::ReturnAllCarsToPool() {
     trafficEnded_ = true;
     engine::DelayedCall::Kill(pendingSpawn_);
     const auto manager = shell::GameManager::Instance();
-    for (const engine::Ref<engine::GameObject>& car : spawnedCars)
-        if (car && manager) manager->Pool.DestroyCarBotState(car.get());
+    for (const engine::Ref<engine::GameObject>& car : spawnedCars) {
+        if (!car) continue;
+        if (auto* traffic = car->GetComponent<CarBotState>()) traffic->ResetState();
+        if (manager) manager->Pool.DestroyCarBotState(car.get());
+    }
     spawnedCars.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "modes/Rezuv_Haven/RezuvHavenController.h"
 
+#include "modes/Rezuv_Haven/Basketball/PlayerBasketball.h"
 #include "modes/Rezuv_Haven/HavenParts.h"
 #include "modes/Rezuv_Haven/content/HavenPlayer.h"
 #include "modes/Rezuv_Haven/items/ItemBag.h"
@@ -167,6 +168,7 @@ void RezuvHavenController::AddItemInGame(ItemBag* itembag) {
 void RezuvHavenController::ExitMode() {
     if (exited_) return;
     exited_ = true;
+    if (PlayerBasketball* balls = BallPart()) balls->ReturnBalls();
     if (shell::Fennick_reskin::Player* player = SharedPlayer()) {
         if (player->playerAnimator)
             if (engine::Animator* animator = player->playerAnimator->Animator())

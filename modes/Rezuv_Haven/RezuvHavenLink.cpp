@@ -1,4 +1,6 @@
 // The shell's way into the haven: its HUD, hot bar, traffic and controller.
+#include "modes/Rezuv_Haven/Basketball/PlayerBasketball.h"
+#include "modes/Rezuv_Haven/Car/UiCarMove.h"
 #include "modes/Rezuv_Haven/HavenParts.h"
 #include "modes/Rezuv_Haven/MapSetUp.h"
 #include "modes/Rezuv_Haven/PlayerWing.h"
@@ -28,8 +30,9 @@ public:
     void IGRezuvHavenPanelClose() override {
         if (IGRezuvHavenPanel* hud = Hud()) hud->Close();
     }
-    // Nobody drives a car yet.
-    void OutCar() override { engine::Debug::Log("UiCarMove.OutCar: no car is driven"); }
+    void OutCar() override {
+        if (UiCarMove* panel = CarPanel()) panel->OutCar();
+    }
     void ReturnAllCarsToPool() override {
         if (const auto controller = RezuvHavenController::Instance(); controller && controller->mapSetUp)
             controller->mapSetUp->ReturnAllCarsToPool();
@@ -61,11 +64,16 @@ public:
         return wing && wing->isUseWing;
     }
     // The player's ball in hand; the throw's animation event clears it.
-    bool IsHasBasketball() override { return hasBasketball_; }
-    void SetHasBasketball(bool has) override { hasBasketball_ = has; }
-
-private:
-    bool hasBasketball_ = false;
+    bool IsHasBasketball() override {
+        const PlayerBasketball* ball = BallPart();
+        return ball && ball->isHasBasketball;
+    }
+    void SetHasBasketball(bool has) override {
+        if (PlayerBasketball* ball = BallPart()) ball->isHasBasketball = has;
+    }
+    void ShootBasketball() override {
+        if (PlayerBasketball* ball = BallPart()) ball->ShootBasketball();
+    }
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "shell/Camera/TouchField.h"
 
-#include "engine/core/Log.h"
+#include "shell/manager/ModeLinks.h"
+
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace shell {
 
@@ -13,6 +15,12 @@ void TouchField::OnPointerDown(engine::PointerEventData& eventData) {
 
 void TouchField::OnPointerUp(engine::PointerEventData&) {
     Pressed = false;
+}
+
+void TouchField::OnPointerClick(engine::PointerEventData& eventData) {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const float slop = events ? static_cast<float>(events->pixelDragThreshold) : 10.f;
+    if (engine::Distance(eventData.position, eventData.pressPosition) < slop) Shoot();
 }
 
 void TouchField::Update() {
@@ -38,7 +46,7 @@ engine::Vector2 TouchField::PointerPosition() const {
 }
 
 void TouchField::Shoot() {
-    engine::Debug::Log("TouchField.Shoot: the basketball comes with the craft haven");
+    ModeLinks::RezuvHaven().ShootBasketball();
 }
 
 } // namespace shell

@@ -10,7 +10,8 @@ namespace shell {
 // the stick in hit order. It updates before the rig so that a drag turns the rig in the same frame.
 class TouchField : public engine::Behaviour,
                    public engine::IPointerDownHandler,
-                   public engine::IPointerUpHandler {
+                   public engine::IPointerUpHandler,
+                   public engine::IPointerClickHandler {
 public:
     TouchField() { SetExecutionOrder(kExecutionOrder); }
     static constexpr int kExecutionOrder = -100;
@@ -22,9 +23,11 @@ public:
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
+    // A tap, not the end of a drag, is the shoot control.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
     void Update() override;
 
-    // The craft haven's shoot button.
+    // The haven's shoot control: throws the held basketball.
     void Shoot();
 
 private:

@@ -256,6 +256,9 @@ bool RezuvHavenLink::IsHasBasketball() {
 void RezuvHavenLink::SetHasBasketball(bool /*has*/) {
     Missing("RezuvHaven.SetHasBasketball", "craft haven");
 }
+void RezuvHavenLink::ShootBasketball() {
+    Missing("RezuvHaven.ShootBasketball", "craft haven");
+}
 
 void BikeMasterLink::CancelUmbrellaFlight() {
     Missing("BikeMaster.CancelUmbrellaFlight", "bike course");

@@ -152,6 +152,8 @@ struct RezuvHavenLink {
     // PlayerBasketball.isHasBasketball: the player holds a ball.
     virtual bool IsHasBasketball();
     virtual void SetHasBasketball(bool has);
+    // PlayerBasketball.ShootBasketball: the held ball thrown (TouchField.Shoot).
+    virtual void ShootBasketball();
 };
 
 // The bike course: its bicycle and its HUD.

@@ -1,6 +1,6 @@
 // The craft haven from the hub, played by the binary from tests/e2e/scripts/haven_*.play with --seed 1.
 // The haven has no win or loss: its outcomes are furniture bought, placed, saved and found again on the
-// next visit; a purchase refused for want of gold; and the way home.
+// next visit; a purchase refused for want of gold; baskets for gold; and the way home.
 #include "GameRun.h"
 
 #include "engine/testing/Harness.h"
@@ -159,6 +159,56 @@ TEST_F(Haven, WingsWonByARewardedAdFlyAndLand) {
     EXPECT_TRUE(d["texts"].contains("UI/Canvas/igRezuvHavenPanel/btnWingMove/Text"));
     EXPECT_EQ(end["game"]["mode"]["flying"], false);
     EXPECT_TRUE(end["texts"].contains("UI/Canvas/igRezuvHavenPanel/btnJump/Text"));
+}
+
+TEST_F(Haven, ThreeBasketsFromTheCourtPayFiftyGoldOnce) {
+    const nlohmann::json end = Play("haven_basket.play");
+    ASSERT_EQ(run.exitCode, 0) << run.err << end["script"].dump();
+    const char* board = "Town/Court/Scoreboard/scoreText";
+    const nlohmann::json before = Dumped("before.json"), holding = Dumped("holding.json"),
+                         first = Dumped("basket1.json");
+    EXPECT_EQ(before["game"]["mode"]["holdingBall"], false);
+    EXPECT_EQ(holding["game"]["mode"]["holdingBall"], true);
+    EXPECT_EQ(first["game"]["mode"]["holdingBall"], false);
+    EXPECT_EQ(before["texts"][board], "0");
+    EXPECT_EQ(first["texts"][board], "1");
+    EXPECT_EQ(first["gold"], before["gold"]);
+    EXPECT_EQ(end["texts"][board], "0");
+    EXPECT_EQ(end["gold"].get<int>(), before["gold"].get<int>() + 50);
+}
+
+TEST_F(Haven, CarADrivesOnTheThrottleAndStaysParkedAfterOut) {
+    const nlohmann::json end = Play("haven_drive.play");
+    ASSERT_EQ(run.exitCode, 0) << run.err << end["script"].dump();
+    const auto carA = [](const nlohmann::json& d) { return d["game"]["mode"]["cars"][0]; };
+    const auto visible = [](const nlohmann::json& d, const std::string& panel) {
+        for (const auto& p : d["visiblePanels"])
+            if (p == panel) return true;
+        return false;
+    };
+
+    const nlohmann::json in = Dumped("in_car.json");
+    EXPECT_EQ(carA(in)["joined"], true);
+    EXPECT_TRUE(visible(in, "UI/Canvas/uiCarMove")) << in["visiblePanels"].dump();
+
+    const nlohmann::json driving = Dumped("driving.json");
+    EXPECT_GT(std::stoi(driving["texts"]["UI/Canvas/uiCarMove/carSpeedText"].get<std::string>()), 0);
+    EXPECT_GT(carA(driving)["speed"].get<double>(), 5);
+
+    const nlohmann::json out = Dumped("out.json");
+    EXPECT_EQ(carA(out)["joined"], false);
+    EXPECT_FALSE(visible(out, "UI/Canvas/uiCarMove"));
+    // Three metres above the car's body, which rides under a metre above the road.
+    EXPECT_GT(out["game"]["player"]["position"][1].get<double>(), 3.2);
+    EXPECT_FALSE(out["texts"].contains("UI/Canvas/igRezuvHavenPanel/btnUse/Text"));
+    EXPECT_LT(carA(Dumped("parked.json"))["speed"].get<double>(), 0.1);
+    EXPECT_LT(carA(Dumped("still.json"))["speed"].get<double>(), 0.1);
+
+    EXPECT_EQ(Dumped("traffic.json")["game"]["mode"]["trafficCars"], 10);
+    EXPECT_EQ(Dumped("home.json")["gameType"], "None");
+    // The cars of the first visit went back to the pool and stayed there.
+    EXPECT_EQ(end["game"]["mode"]["trafficCars"], 0);
+    EXPECT_EQ(end["game"]["mode"]["cars"].size(), 2u);
 }
 
 TEST_F(Haven, TheAdBreaksAtThirtyAndSixtySecondsAskForTheirAd) {

@@ -2,6 +2,7 @@
 
 #include "modes/Rezuv_Haven/PlayerBuildItem.h"
 #include "modes/Rezuv_Haven/PlayerWing.h"
+#include "modes/Rezuv_Haven/content/HavenCourt.h"
 
 #include "shell/datas/BuildConstants.h"
 #include "shell/player/Player.h"
@@ -62,6 +63,7 @@ void Wings(shell::Fennick_reskin::Player& player) {
 void EnsureHavenParts(shell::Fennick_reskin::Player& player) {
     BuildPart(player);
     Wings(player);
+    EnsureUseParts(player);
 }
 
 } // namespace Rezuv_Haven

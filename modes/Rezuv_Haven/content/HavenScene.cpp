@@ -3,6 +3,8 @@
 #include "modes/Rezuv_Haven/MapHaven.h"
 #include "modes/Rezuv_Haven/MapSetUp.h"
 #include "modes/Rezuv_Haven/RezuvHavenController.h"
+#include "modes/Rezuv_Haven/content/HavenBots.h"
+#include "modes/Rezuv_Haven/content/HavenCourt.h"
 #include "modes/Rezuv_Haven/content/HavenLayout.h"
 #include "modes/Rezuv_Haven/props/PortalTele.h"
 
@@ -31,8 +33,8 @@ namespace Tags = shell::BuildConstants::Tags;
 using engine::Vector3;
 
 constexpr unsigned kGrass = 0x7CB342FF, kPaving = 0xE0D6C2FF, kRoad = 0x546E7AFF, kPavement = 0xBDBDBDFF,
-                   kShore = 0xD7C08AFF, kWater = 0x4FA3E0C0, kWall = 0xF5E6D3FF, kRoof = 0xB5523BFF,
-                   kFence = 0x8D6E63FF, kStage = 0xC9B79CFF, kArch = 0x7E57C2FF;
+                   kWall = 0xF5E6D3FF, kRoof = 0xB5523BFF, kFence = 0x8D6E63FF, kStage = 0xC9B79CFF,
+                   kArch = 0x7E57C2FF;
 
 // A solid box of `size` centred at `centre` (town coordinates), drawn as a cube.
 engine::GameObject* Box(const char* name, engine::Transform* parent, Vector3 centre, Vector3 size, int layer,
@@ -85,14 +87,6 @@ void Gardens(engine::Transform* town) {
     Slab("GardenSouth", town, -e, -e, e, -c, Layers::Ground, kGrass);
     Slab("GardenEast", town, c, -c, e, c, Layers::Ground, kGrass);
     Slab("GardenWest", town, -e, -c, -c, c, Layers::Ground, kGrass);
-}
-
-void Lake(engine::Transform* town) {
-    const float e = L::kTownSize / 2;
-    const float shore = L::kLakeAt.x - L::kLakeSize / 2 - L::kShoreWidth;
-    Slab("LakeShore", town, shore, shore, e, e, Layers::cantBuild, kShore);
-    Box("Lake", town, {L::kLakeAt.x, 0.01f, L::kLakeAt.z}, {L::kLakeSize, 0.02f, L::kLakeSize}, Layers::Water,
-        Tags::Untagged, kWater);
 }
 
 void Houses(engine::Transform* town) {
@@ -204,10 +198,11 @@ void BuildRezuvHaven(engine::Scene) {
     Square(town->transform());
     Roads(town->transform());
     Gardens(town->transform());
-    Lake(town->transform());
+    BuildLake(town->transform());
     Houses(town->transform());
     Fences(town->transform());
     Portals(town->transform());
+    BuildCourt(town->transform());
     Navigation(town);
 
     engine::GameObject* controller = engine::GameObject::Create("RezuvHavenController");
@@ -217,8 +212,8 @@ void BuildRezuvHaven(engine::Scene) {
     auto* setUp = setUpObject->AddComponent<MapSetUp>();
     CarWaypoints(*setUp, town->transform());
     GardenPoints(*setUp, town->transform());
-    // The ambient bots come with the town's life; the group stays empty until then.
-    engine::GameObject::Create("BotGroup", setUpObject->transform());
+    BuildBots(*setUp, engine::GameObject::Create("BotGroup", setUpObject->transform())->transform(),
+              town->transform());
     // Under a parent at the origin: the marker's local position is where the player is put.
     engine::GameObject* spawnParent = engine::GameObject::Create("SpawnPlayer");
     engine::GameObject* marker = engine::GameObject::Create("posSpawnPlayer", spawnParent->transform());

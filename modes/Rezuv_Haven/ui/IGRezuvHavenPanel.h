@@ -1,4 +1,6 @@
 #pragma once
+#include "modes/Rezuv_Haven/Use/ObjectCanUse.h"
+
 #include "shell/Camera/CameraType.h"
 
 #include "framework/ui/BaseUI.h"
@@ -18,7 +20,7 @@ namespace Rezuv_Haven {
 class ItemSelectController;
 
 // What the crosshair rests on for the use button.
-enum class ObjectCanUseType : std::uint8_t { None = 0, Car = 1, Basketball = 2 };
+using ObjectCanUseType = ObjectType;
 
 // The haven's HUD (UI/Canvas/igRezuvHavenPanel): camera modes, jump, wings, use, build and rotate, the two
 // shops, the leaderboard and the settings. A persistent panel: shown when the haven is entered, hidden when

@@ -115,3 +115,114 @@ TEST_F(HavenTraffic, ReturnedCarsLeaveTheList) {
 }
 
 } // namespace
+
+// The traffic cars themselves, on the town's own waypoints.
+#include "modes/Rezuv_Haven/Traffic/CarBotState.h"
+#include "modes/Rezuv_Haven/Traffic/RawDataCarData.h"
+
+#include "engine/nav/NavMeshAgent.h"
+
+namespace {
+
+using namespace haventest;
+
+class HavenTrafficCar : public HavenWorld {
+protected:
+    void SetUp() override {
+        HavenWorld::SetUp();
+        engine::Random::InitState(11);
+        EnterHaven();
+        Controller().mapSetUp->ReturnAllCarsToPool(); // only the test's cars drive
+    }
+    CarBotState* Take(const engine::Transform& at) {
+        auto* car = gm->Pool.InstantiateCarBotState<CarBotState>();
+        car->transform()->SetPosition(at.position());
+        return car;
+    }
+    static int ShownBody(const CarBotState& car) {
+        int shown = -1, count = 0;
+        for (std::size_t i = 0; i < car.listCarRandom.size(); ++i)
+            if (car.listCarRandom[i]->activeSelf()) {
+                shown = static_cast<int>(i);
+                ++count;
+            }
+        return count == 1 ? shown : -1;
+    }
+};
+
+TEST_F(HavenTrafficCar, NeverTheTargetJustDrawnNorItsOwnSpotAndANewBodyAtEachStop) {
+    const auto& points = Controller().mapSetUp->listPosCarMove;
+    ASSERT_GE(points.size(), 3u);
+    CarBotState* car = Take(*points[0]);
+    std::set<int> bodies;
+    for (int stop = 0; stop < 60; ++stop) {
+        const engine::Transform* spot = points[static_cast<std::size_t>(stop) % points.size()].get();
+        car->transform()->SetPosition(spot->position());
+        car->ChangeState(car->stopState.get());
+        ASSERT_EQ(car->carStateEnum, CarStateEnum::Idle);
+        const engine::Transform* drawn = car->currentTarget.get();
+        ASSERT_TRUE(drawn);
+        EXPECT_NE(drawn, spot);
+        const int body = ShownBody(*car);
+        ASSERT_GE(body, 0);
+        bodies.insert(body);
+        EXPECT_EQ(car->navAgent->speed,
+                  RawDataCarData::Shared().rawDataCars[static_cast<std::size_t>(body)].Speed);
+        h.Step(1);
+        ASSERT_EQ(car->carStateEnum, CarStateEnum::Move);
+        EXPECT_NE(car->currentTarget.get(), drawn);
+        EXPECT_GT(engine::Distance(car->currentTarget->position(), car->transform()->position()),
+                  CarBotState::kArrived);
+    }
+    EXPECT_GT(bodies.size(), 3u);
+}
+
+TEST_F(HavenTrafficCar, ALostTargetReturnsTheCarToThePoolOnce) {
+    MapSetUp& setUp = *Controller().mapSetUp;
+    CarBotState* car = Take(*setUp.listPosCarMove[0]);
+    setUp.spawnedCars.push_back(car->gameObject());
+    h.Step(2);
+    ASSERT_EQ(car->carStateEnum, CarStateEnum::Move);
+    engine::GameObject* lost = engine::GameObject::Create("lost");
+    car->currentTarget = lost->transform();
+    engine::Object::Destroy(lost);
+    h.Step(2);
+    EXPECT_FALSE(car->gameObject()->activeSelf());
+    EXPECT_TRUE(setUp.spawnedCars.empty());
+    setUp.ReturnAllCarsToPool();
+    // Handed out once, not twice.
+    auto* first = gm->Pool.InstantiateCarBotState();
+    auto* second = gm->Pool.InstantiateCarBotState();
+    EXPECT_NE(first, second);
+}
+
+// With one or two waypoints every draw still ends, on the one left or the one excluded.
+TEST_F(HavenTrafficCar, FewerThanThreeWaypointsStillGiveATarget) {
+    MapSetUp& setUp = *Controller().mapSetUp;
+    const auto all = setUp.listPosCarMove;
+    for (const std::size_t count : {1u, 2u}) {
+        setUp.listPosCarMove.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
+        CarBotState* car = Take(*setUp.listPosCarMove[0]);
+        h.Step(2);
+        if (count == 2) EXPECT_EQ(car->carStateEnum, CarStateEnum::Move);
+        EXPECT_EQ(car->currentTarget.get(), setUp.listPosCarMove[count - 1].get()) << count;
+        gm->Pool.DestroyCarBotState(car->gameObject());
+    }
+    setUp.listPosCarMove = all;
+}
+
+TEST(TrafficTable, TenBodiesWithSpeedsFromSixToTwelve) {
+    const RawDataCarData& table = RawDataCarData::Shared();
+    ASSERT_EQ(table.rawDataCars.size(), 10u);
+    for (std::size_t i = 0; i < table.rawDataCars.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(table.rawDataCars[i].CarTypeEnum), i);
+        EXPECT_GE(table.rawDataCars[i].Speed, 6.f);
+        EXPECT_LE(table.rawDataCars[i].Speed, 12.f);
+    }
+    const RawDataCarData bad =
+        RawDataCarData::FromText("t.json", R"({"rawDataCars": [{"Id": 0, "CarTypeEnum": "car11"}]})");
+    ASSERT_EQ(bad.rawDataCars.size(), 1u);
+    EXPECT_EQ(bad.rawDataCars[0].CarTypeEnum, CarTypeEnum::car1);
+}
+
+} // namespace

@@ -119,7 +119,10 @@ TEST_F(RegistryTest, ModeBuildersRunAfterTheShellPanelsInFieldOrder) {
     g_built.clear();
     UIManager& m = Load();
     EXPECT_EQ(g_built, (std::vector<std::string>{"uiCarMove", "nameSeeker"}));
-    EXPECT_EQ(m.uiCarMove->gameObject(), ui.Find("UI/Canvas/uiCarMove"));
+    // The haven builds a driving panel under the same name: the field holds one of the two.
+    ASSERT_TRUE(m.uiCarMove);
+    EXPECT_EQ(m.uiCarMove->gameObject()->name, "uiCarMove");
+    EXPECT_EQ(m.uiCarMove->transform()->parent(), ui.Find("UI/Canvas")->transform());
     EXPECT_FALSE(HubUi::Register("noSuchField", [](UIManager&, engine::Transform*) {}));
     EXPECT_TRUE(h.Logged("\"noSuchField\" is no UIManager field", engine::LogLevel::Error));
 }
