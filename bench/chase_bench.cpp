@@ -1,13 +1,15 @@
 // A headless frame of a chase round on the warehouse map with ten bots and ten monsters, the player
-// standing in the open.
+// standing in the open, the HUD started (its timer and monster arrows run).
 #include "modes/chase/ChasePlay.h"
 #include "modes/chase/MapTungTungController.h"
+#include "modes/chase/UI/ChaseModePanel.h"
 #include "modes/chase/monsters/MonsterController.h"
 
 #include "shell/content/ShellInstall.h"
 #include "shell/datas/BuildConstants.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
+#include "shell/manager/UIManager.h"
 
 #include "framework/ads/AdManager.h"
 #include "framework/core/TickManager.h"
@@ -31,6 +33,9 @@ chase::MapTungTungController* OpenRound(engine::testing::Harness& h) {
     engine::Random::InitState(3);
     chase::PlayMap(1, chase::FirstUnlockedMonsters(3));
     h.StepUntil([] { return chase::MapTungTungController::Instance() != nullptr; }, 600);
+    if (auto* intro =
+            dynamic_cast<chase::ChaseModeTimeCount*>(shell::UIManager::Instance()->chaseModeTimeCount.get()))
+        intro->HideInfo();
     h.StepSeconds(6); // the ten bots are out
     chase::MapTungTungController* map = chase::MapTungTungController::Instance().get();
     for (int i = 3; map && static_cast<int>(map->activeMonsters.size()) < 10; ++i) {

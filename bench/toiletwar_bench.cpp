@@ -68,7 +68,7 @@ void BM_MatchFrame(benchmark::State& state) {
     auto* match = StartMatch(h);
     auto* player = shell::GameController::Instance()->player.get();
     h.StepSeconds(5); // the bosses find the player and its camera men
-    int attacking = 0, following = 0, fired = 0;
+    int attacking = 0, following = 0;
     for (auto _ : state) {
         player->playerHealth->isTrigger = false;
         match->remingTime = 100;

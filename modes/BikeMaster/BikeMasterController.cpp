@@ -1,6 +1,8 @@
 #include "modes/BikeMaster/BikeMasterController.h"
 
+#include "modes/BikeMaster/bike/BicycleController.h"
 #include "modes/BikeMaster/bike/PlayerBike.h"
+#include "modes/BikeMaster/bike/PlayerBoosterBike.h"
 #include "modes/BikeMaster/checkpoints/CheckPointControllerBike.h"
 #include "modes/BikeMaster/ui/BikeMasterPanel.h"
 
@@ -72,9 +74,16 @@ engine::IEnumerator BikeMasterController::SpawnPlayer() {
     engine::SceneManager::SetActiveScene(active);
     if (!go) co_return;
     bike_ = go;
+    bicycleController = go->GetComponent<TrundleScripts::BicycleController>();
     playerBike_ = go->GetComponent<PlayerBike>();
     if (checkPointControllerBike) checkPointControllerBike->SetPositionPlayer();
+    const auto ui = shell::UIManager::Instance();
+    if (bicycleController && ui) bicycleController->joystick = ui->floatingJoystick.get();
     if (playerBike_) playerBike_->SetInfo();
+    // The new bike faces down the course: so does the camera, and the stick's forward with it.
+    if (const auto rig = shell::FollowPlayer::Instance()) rig->SetInfo();
+    if (bicycleController) bicycleController->ResetCharacter();
+    if (playerBike_ && playerBike_->playerBoosterBike) playerBike_->playerBoosterBike->RemoveAllBooster();
     co_await engine::WaitForSeconds(kControlsDelay);
     ShowControls(true);
     const auto gm = shell::GameManager::Instance();
@@ -103,6 +112,7 @@ void BikeMasterController::DestroyPlayer() {
     if (bike_) Destroy(bike_.get());
     bike_ = nullptr;
     playerBike_ = nullptr;
+    bicycleController = nullptr;
     ShowControls(false);
     engine::Debug::Log("Player destroyed, spawning new player...");
     StartSpawn();
@@ -129,6 +139,7 @@ void BikeMasterController::ExitBikeMasterMode() {
         engine::PointerEventData up;
         ui->floatingJoystick->OnPointerUp(up);
     }
+    if (bicycleController) bicycleController->joystick = nullptr;
 }
 
 void BikeMasterController::ReturnSmokeLater(engine::GameObject* smoke) {

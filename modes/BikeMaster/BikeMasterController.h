@@ -10,6 +10,10 @@ namespace shell {
 class BikeDieEvent;
 }
 
+namespace TrundleScripts {
+class BicycleController;
+}
+
 namespace BikeMaster {
 
 class CheckPointControllerBike;
@@ -19,6 +23,8 @@ class PlayerBike;
 // respawns it after each death and offers the ad break once a visit.
 class BikeMasterController : public shell::GameBase<BikeMasterController> {
 public:
+    engine::Ref<TrundleScripts::BicycleController>
+        bicycleController; // the current bike's, none while respawning
     // --- authored
     engine::Ref<CheckPointControllerBike> checkPointControllerBike;
     std::string bikePrefab = "Bike";

@@ -1,6 +1,7 @@
 #include "modes/chase/ChaseHud.h"
 
 #include "modes/chase/ChaseText.h"
+#include "modes/chase/UI/ChaseModeLosePanel.h"
 #include "modes/chase/UI/ChaseModePanel.h"
 
 #include "shell/manager/UIManager.h"
@@ -13,10 +14,6 @@ ChaseModePanel* Panel() {
     const auto ui = shell::UIManager::Instance();
     return ui ? dynamic_cast<ChaseModePanel*>(ui->chaseModePanel.get()) : nullptr;
 }
-// The results panel comes with the chase's next part; until then its call logs.
-template <class... A> void Say(const char* call, const A&... args) {
-    engine::Debug::Log(std::string("Chase HUD not built yet: ") + call, args...);
-}
 } // namespace
 
 void TimeCountSetInfo() {
@@ -24,7 +21,7 @@ void TimeCountSetInfo() {
     if (auto* popup = ui ? dynamic_cast<ChaseModeTimeCount*>(ui->chaseModeTimeCount.get()) : nullptr)
         popup->SetInfo();
     else
-        Say("ChaseModeTimeCount.SetInfo");
+        engine::Debug::LogWarning("ChaseModeTimeCount is missing: the chase HUD does not start");
 }
 void StopTimeCount() {
     if (ChaseModePanel* p = Panel()) p->StopTimeCount();
@@ -36,7 +33,11 @@ float TimeCount() {
     return Panel() ? Panel()->timeCount : 0;
 }
 void ShowLosePanel(float timeCount) {
-    Say("ChaseModeLosePanel.ShowLosePanel({0})", timeCount);
+    const auto ui = shell::UIManager::Instance();
+    if (auto* results = ui ? dynamic_cast<ChaseModeLosePanel*>(ui->chaseModeLosePanel.get()) : nullptr)
+        results->ShowLosePanel(timeCount);
+    else
+        engine::Debug::LogWarning("ChaseModeLosePanel is missing: {0} s survived go unbanked", timeCount);
 }
 void ActivateSpeedButton() {
     if (ChaseModePanel* p = Panel()) p->ActivateSpeedButton();

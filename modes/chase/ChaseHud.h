@@ -1,7 +1,7 @@
 #pragma once
 
 // The round's calls into the chase HUD (UIManager.chaseModePanel and its intro popup) and the results
-// panel. Each does nothing while its panel is missing; the results panel's call logs until it is built.
+// panel. Each does nothing while its panel is missing (the intro's and the results' calls say so).
 namespace chase::ChaseHud {
 
 void TimeCountSetInfo();             // ChaseModeTimeCount.SetInfo: intro popup or the HUD

@@ -1,6 +1,7 @@
 #include "modes/chase/ChaseHud.h"
 #include "modes/chase/ChasePlay.h"
 #include "modes/chase/MapTungTungController.h"
+#include "modes/chase/UI/ChaseModeMonsterPanel.h"
 #include "modes/chase/bots/TTBotController.h"
 #include "modes/chase/monsters/MonsterController.h"
 #include "modes/chase/player/FirstPersonController.h"
@@ -8,6 +9,7 @@
 
 #include "shell/manager/ModeLinks.h"
 #include "shell/manager/ModeReport.h"
+#include "shell/manager/UIManager.h"
 
 #include "engine/core/Log.h"
 
@@ -16,11 +18,16 @@
 namespace chase {
 namespace {
 
-// The shell's way into the chase. The roster and the HUD come with the chase's next part; their calls log.
+// The shell's way into the chase: the home card's roster, the way home's clean-up, --chase-map's round.
 class ChaseLinkImpl : public shell::ChaseLink {
 public:
     void ChaseModeMonsterPanelSetInfo() override {
-        engine::Debug::Log("Chase roster not built yet: ChaseModeMonsterPanel.SetInfo");
+        const auto ui = shell::UIManager::Instance();
+        if (auto* roster =
+                ui ? dynamic_cast<ChaseModeMonsterPanel*>(ui->chaseModeMonsterPanel.get()) : nullptr)
+            roster->SetInfo();
+        else
+            engine::Debug::LogError("ChaseModeMonsterPanel is missing: the chase cannot open");
     }
     void ClearMapEntities() override {
         if (const auto map = MapTungTungController::Instance()) map->ClearMapEntities();

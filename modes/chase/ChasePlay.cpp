@@ -5,6 +5,10 @@
 #include "shell/manager/GameManager.h"
 #include "shell/manager/UIManager.h"
 #include "shell/profiles/TungTungChaseProfile.h"
+#include "shell/Camera/FollowPlayer.h"
+#include "shell/player/Player.h"
+#include "shell/ui/BarPanel.h"
+#include "shell/ui/FloatingJoystick.h"
 #include "shell/ui/HomePanel.h"
 #include "shell/ui/LoadingInGame.h"
 
@@ -15,19 +19,42 @@
 
 namespace chase {
 
-std::vector<shell::MonsterType> FirstUnlockedMonsters(int count) {
+std::vector<shell::MonsterType> UnlockedMonsterSet() {
     std::vector<shell::MonsterType> out;
     const auto manager = shell::GameManager::Instance();
     if (!manager) return out;
-    const auto add = [&out, count](shell::MonsterType t) {
-        if (static_cast<int>(out.size()) < count && std::find(out.begin(), out.end(), t) == out.end())
-            out.push_back(t);
+    const auto add = [&out](shell::MonsterType t) {
+        if (std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
     };
     for (const shell::RawMonsterData& row : manager->rawMonsterData.rawMonsterDatas)
         if (row.UnlockType == shell::UnlockType::Unlocked) add(row.MonsterType);
-    for (shell::MonsterType t : manager->PlayerProfile->TungTungChaseProfile.UnlockedMonsters)
-        add(t);
+    if (manager->PlayerProfile)
+        for (shell::MonsterType t : manager->PlayerProfile->TungTungChaseProfile.UnlockedMonsters)
+            add(t);
     return out;
+}
+
+std::vector<shell::MonsterType> FirstUnlockedMonsters(int count) {
+    std::vector<shell::MonsterType> out = UnlockedMonsterSet();
+    if (static_cast<int>(out.size()) > count) out.resize(static_cast<std::size_t>(std::max(count, 0)));
+    return out;
+}
+
+void RestoreHubAfterRound() {
+    const auto controller = shell::GameController::Instance();
+    const auto ui = shell::UIManager::Instance();
+    if (!controller) return;
+    if (controller->chaseModePlayer) controller->chaseModePlayer->gameObject()->SetActive(false);
+    if (controller->camChaseMode) controller->camChaseMode->SetActive(false);
+    if (controller->player) controller->player->gameObject()->SetActive(true);
+    if (controller->cam) controller->cam->SetActive(true);
+    if (controller->audioListenerChaseMode) controller->audioListenerChaseMode->SetEnabled(false);
+    if (controller->audioListener) controller->audioListener->SetEnabled(true);
+    if (ui && ui->floatingJoystick) ui->floatingJoystick->gameObject()->SetActive(true);
+    if (ui && ui->BarPanel) ui->BarPanel->Show();
+    if (const auto rig = shell::FollowPlayer::Instance(); rig && controller->player)
+        rig->SetTarget(controller->player->pointLookAt.get());
+    controller->GameType = shell::GameType::None;
 }
 
 bool PlayMap(int mapNumber, std::vector<shell::MonsterType> monsters) {

@@ -16,8 +16,8 @@ namespace Layers = BuildConstants::Layers;
 using engine::PrimitiveType;
 using Fennick_reskin::WeaponInfo;
 
-// Default | Ground | Bot | Boss: what food shots can aim at.
-constexpr int kAimLayers = Layers::DefaultMask | Layers::GroundMask | Layers::BotMask | Layers::BossMask;
+// What food shots can aim at: the course's walls and floors, and the chef's body.
+constexpr int kAimLayers = Layers::DefaultMask | Layers::BotDamgeableMask;
 // The figure's right hand at rest (it faces +z, +x is its right), in body space.
 constexpr engine::Vector3 kRightHand{0.32f, 0.85f, 0.12f};
 

@@ -50,9 +50,9 @@ TEST_F(CommandLine, AWrongSceneIsRefusedBeforeTheDataDirectoryIsMadeAndTheScenes
         << nowhere.err;
     EXPECT_NE(nowhere.err.find("BikeMaster"), std::string::npos) << nowhere.err;
 
-    const GameRun empty = RunGame({"--headless", "--scene", "BikeMaster", "--data-dir", data});
+    const GameRun empty = RunGame({"--headless", "--scene", "TTH_Map5", "--data-dir", data});
     EXPECT_EQ(empty.exitCode, 2);
-    EXPECT_NE(empty.err.find("the scene 'BikeMaster' has no content yet"), std::string::npos) << empty.err;
+    EXPECT_NE(empty.err.find("the scene 'TTH_Map5' has no content yet"), std::string::npos) << empty.err;
     EXPECT_FALSE(fs::exists(data));
 
     const GameRun help = RunGame({"--help"});

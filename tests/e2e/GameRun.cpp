@@ -75,6 +75,33 @@ nlohmann::json ReadJson(const std::string& path) {
     return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
 }
 
+int CountEvents(const nlohmann::json& dump, const std::string& event) {
+    int n = 0;
+    for (const auto& e : dump["analytics"])
+        n += e["name"] == event;
+    return n;
+}
+
+nlohmann::json LastParams(const nlohmann::json& dump, const std::string& event) {
+    nlohmann::json out;
+    for (const auto& e : dump["analytics"])
+        if (e["name"] == event) out = e["params"];
+    return out;
+}
+
+nlohmann::json Params(std::initializer_list<std::pair<const char*, const char*>> kv) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& [k, v] : kv)
+        out.push_back({k, v});
+    return out;
+}
+
+bool ShownText(const nlohmann::json& dump, const std::string& text) {
+    for (const auto& [path, t] : dump["texts"].items())
+        if (t == text) return true;
+    return false;
+}
+
 std::string Listing(const std::string& dir) {
     if (!fs::exists(dir)) return {};
     std::vector<std::string> lines;

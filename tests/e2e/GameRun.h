@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,5 +27,12 @@ std::vector<std::string> ScriptArgs(const std::string& dir, const std::string& s
 std::string CopyScriptDumpingInto(const std::string& script, const std::string& dir);
 // Every file below `dir` with its bytes, as "relative path: size" lines, sorted; "" when it does not exist.
 std::string Listing(const std::string& dir);
+
+// Reads of a state dump: how many analytics events of a name it holds, the parameters of the last one as
+// [name, value] pairs (null without one), such pairs written out, and whether a visible text reads `text`.
+int CountEvents(const nlohmann::json& dump, const std::string& event);
+nlohmann::json LastParams(const nlohmann::json& dump, const std::string& event);
+nlohmann::json Params(std::initializer_list<std::pair<const char*, const char*>> kv);
+bool ShownText(const nlohmann::json& dump, const std::string& text);
 
 } // namespace e2e

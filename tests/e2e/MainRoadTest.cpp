@@ -137,31 +137,6 @@ TEST_F(MainRoad, TheHubItsSettingsItsLeaderboardAndTheWayHome) {
     EXPECT_EQ(cards, 9);
 }
 
-// A card whose mode has not landed: the notice, its interstitial, and no mode chosen.
-TEST_F(MainRoad, ACardThatIsNotPlayableShowsTheComingSoonNotice) {
-    const nlohmann::json home = nlohmann::json::parse(e2e::ReadFile("assets/shell/home.json"));
-    std::string card;
-    for (const auto& c : home["cards"])
-        if (!c["playable"].get<bool>()) {
-            card = c["gameType"];
-            break;
-        }
-    if (card.empty()) GTEST_SKIP() << "every mode is playable";
-    const std::string script = dir.path() + "/coming_soon.play";
-    e2e::WriteFile(script, "wait-scene home 40\nwait 1.5\ntap UI/Canvas/HomePanel/Cards/" + card +
-                               "\nwait-for UI/Canvas/CommingSoonPanel/card/OnHide\n"
-                               "tap UI/Canvas/CommingSoonPanel/card/OnHide\nwait 0.5\n");
-    const nlohmann::json d = PlayFile(script);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_GE(AdRequests(d, "ShowInterstitialAds", "Interstitial", "commingsoon_panel") +
-                  AdRequests(d, "Show", "Interstitial", "commingsoon_panel"),
-              1)
-        << d["adRequests"].dump();
-    for (const auto& e : d["analytics"])
-        EXPECT_NE(e.value("name", ""), "game_select");
-    EXPECT_EQ(d["gameType"], "None");
-}
-
 // The stored units of an outfit slot: id -> (owned, worn).
 std::map<int, std::pair<bool, bool>> Slot(const nlohmann::json& dump, const char* slot) {
     std::map<int, std::pair<bool, bool>> units;

@@ -1,6 +1,7 @@
 #include "modes/BikeMaster/bike/PlayerBike.h"
 
 #include "modes/BikeMaster/BikeMasterController.h"
+#include "modes/BikeMaster/bike/PlayerBoosterBike.h"
 
 #include "shell/Camera/FollowPlayer.h"
 #include "shell/datas/BuildConstants.h"
@@ -44,6 +45,7 @@ void PlayerBike::SetUseJoystick(bool value) {
 void PlayerBike::Die(shell::Fennick_reskin::PopupType popupType) {
     if (isDying) return;
     isDying = true;
+    if (playerBoosterBike) playerBoosterBike->RemoveAllBooster();
     ++deathsAtCurrentCheckpoint;
     framework::TrackingManager::TrackEvent("die", std::to_string(currentCheckpointID),
                                            std::string(shell::EnumName(shell::GameType::BikeMaster)));

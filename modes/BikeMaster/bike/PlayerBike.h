@@ -12,6 +12,8 @@ class Transform;
 
 namespace BikeMaster {
 
+class PlayerBoosterBike;
+
 // The bike's rider as the course sees it: the camera target, the body, the box collider of the walled
 // chutes and the death, which hands the bike back to the controller.
 class PlayerBike : public engine::Behaviour {
@@ -20,6 +22,7 @@ public:
     engine::Ref<engine::Transform> LookAt;
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<engine::BoxCollider> Collider;
+    engine::Ref<PlayerBoosterBike> playerBoosterBike;
 
     bool isPlayingDeathSound = false;
     bool isDying = false;

@@ -3,8 +3,8 @@
 
 namespace BikeMaster {
 
-// Scene 20's course: the controller, the checkpoint list and its checkpoints along the road, the water
-// under it. The scene table takes it once the bicycle rides.
+// Scene 20's course: the road of 50 segments drawn from bike.json's seed, the water under it, the
+// controller and the 51 checkpoints, each with its arch 3 m ahead of its respawn spot.
 void BuildBikeCourse(engine::Scene scene);
 
 } // namespace BikeMaster

@@ -1,6 +1,7 @@
 #include "modes/BikeMaster/ui/BikeMasterPanel.h"
 
 #include "modes/BikeMaster/BikeMasterController.h"
+#include "modes/BikeMaster/bike/BicycleController.h"
 #include "modes/BikeMaster/checkpoints/CheckPointControllerBike.h"
 
 #include "shell/manager/UIManager.h"
@@ -31,7 +32,12 @@ std::string BikeMasterPanel::ProgressText(float value, float max) {
 }
 
 void BikeMasterPanel::Jump() {
-    // The bicycle that jumps comes with its own part of the mode.
+    const auto controller = BikeMasterController::Instance();
+    if (controller && controller->bicycleController) {
+        controller->bicycleController->Jump();
+        return;
+    }
+    // Between a death and the next bike there is nothing to jump.
     engine::Debug::Log("BikeMasterPanel.Jump: no bicycle to jump");
 }
 

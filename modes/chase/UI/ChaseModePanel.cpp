@@ -1,7 +1,11 @@
 #include "modes/chase/UI/ChaseModePanel.h"
 
 #include "modes/chase/MapTungTungController.h"
+#include "modes/chase/monsters/MonsterController.h"
 #include "modes/chase/player/FirstPersonController.h"
+#include "modes/chase/player/TalvenorInputs.h"
+
+#include "shell/Camera/TouchField.h"
 
 #include "shell/manager/GameController.h"
 #include "shell/manager/GameManager.h"
@@ -12,8 +16,13 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/WaitUtils.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -84,11 +93,80 @@ void ChaseModePanel::Update() {
     Talvenor::FirstPersonController* player = Player();
     if (player && player->IsHiding()) {
         if (_isTimerRunning) StopTimeCount();
-        return;
+    } else {
+        if (!_isTimerRunning) ResumeTimeCount();
+        timeCount += engine::Time::deltaTime();
+        ShowTime();
     }
-    if (!_isTimerRunning) ResumeTimeCount();
-    timeCount += engine::Time::deltaTime();
-    ShowTime();
+    UpdateEnemyIndicators();
+}
+
+engine::Vector2 ChaseModePanel::IndicatorPosition(float a, float w, float h) {
+    const float m = _indicatorOffset;
+    return {std::clamp(w / 2 + std::sin(a) * (w / 2 - m), m, w - m),
+            std::clamp(h / 2 + std::cos(a) * (h / 2 - m), m, h - m)};
+}
+
+// A copy of the template under its parent: same picture, colour and size.
+engine::Image* ChaseModePanel::MakeIndicator() {
+    engine::Image* arrow = engine::UIFactory::CreateImage("EnemyNearby", EnemyNearby->transform()->parent(),
+                                                          {}, EnemyNearby->color());
+    arrow->SetSprite(EnemyNearby->sprite());
+    arrow->raycastTarget = false;
+    auto* from = EnemyNearby->gameObject()->GetComponent<engine::RectTransform>();
+    auto* to = arrow->gameObject()->GetComponent<engine::RectTransform>();
+    if (from && to) to->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, from->sizeDelta());
+    arrow->gameObject()->SetActive(true);
+    return arrow;
+}
+
+void ChaseModePanel::UpdateEnemyIndicators() {
+    Talvenor::FirstPersonController* player = Player();
+    const auto map = MapTungTungController::Instance();
+    if (!player || player->_isDead || !EnemyNearby || !map) return;
+    const engine::Vector3 at = player->transform()->position();
+    const auto inRange = [&at](const MonsterController* m) {
+        return m && m->gameObject()->activeInHierarchy() && !m->isDead && !m->isStunned &&
+               engine::Distance(m->transform()->position(), at) <= _enemyDetectionRange;
+    };
+    for (std::size_t i = _activeIndicators.size(); i-- > 0;) {
+        auto& [monster, arrow] = _activeIndicators[i];
+        if (inRange(monster.get()) && arrow) continue;
+        if (arrow) engine::Object::Destroy(arrow->gameObject());
+        _activeIndicators.erase(_activeIndicators.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (const engine::Ref<MonsterController>& m : map->activeMonsters) {
+        if (!inRange(m.get())) continue;
+        const bool shown = std::any_of(_activeIndicators.begin(), _activeIndicators.end(),
+                                       [&m](const auto& p) { return p.first.get() == m.get(); });
+        if (!shown) _activeIndicators.emplace_back(m, MakeIndicator());
+    }
+    if (_activeIndicators.empty()) return;
+    const engine::Camera* cam = engine::Camera::main();
+    const auto* screen = gameObject()->GetComponent<engine::RectTransform>();
+    const float w = screen ? screen->rect().width : static_cast<float>(engine::Screen::width());
+    const float h = screen ? screen->rect().height : static_cast<float>(engine::Screen::height());
+    for (auto& [monster, arrow] : _activeIndicators) {
+        engine::Vector3 d = monster->transform()->position() - at;
+        if (glm::dot(d, d) > 0) d = glm::normalize(d);
+        d.y = 0;
+        if (cam) d = cam->transform()->InverseTransformDirection(d);
+        const float a = std::atan2(d.x, d.z);
+        if (auto* rect = arrow->gameObject()->GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition(IndicatorPosition(a, w, h));
+        arrow->transform()->SetLocalEulerAngles({0, 0, glm::degrees(-a)});
+    }
+}
+
+void ChaseLookZone::Update() {
+    if (!field || !controls) return;
+    const float toReference =
+        engine::Screen::width() > 0 ? 1080.f / static_cast<float>(engine::Screen::width()) : 1;
+    const engine::Vector2 look = field->TouchDist * toReference * kLookScale;
+    if (look == sent_) return;
+    // Only changes are sent: the look input holds its value, and each call logs.
+    controls->VirtualLookInput(look);
+    sent_ = look;
 }
 
 void ChaseModePanel::ShowTime() {

@@ -1,8 +1,10 @@
 // The chase HUD and its intro popup, under UI/Canvas, clear of the stick's lower-left area.
 #include "modes/chase/UI/ChaseModePanel.h"
+#include "modes/chase/content/ChaseSprites.h"
 #include "modes/chase/player/FirstPersonController.h"
 #include "modes/chase/player/TalvenorInputs.h"
 
+#include "shell/Camera/TouchField.h"
 #include "shell/content/UiBuild.h"
 #include "shell/manager/GameController.h"
 #include "shell/manager/HubUi.h"
@@ -17,12 +19,10 @@ using Talvenor::UICanvasControllerInput;
 
 constexpr engine::Vector2 kButton{220, 140};
 
-// The HUD's on-screen controls write the chase player's inputs.
+// The HUD's on-screen controls write the chase player's inputs (found at the first press: the chase player
+// is built after the interface).
 UICanvasControllerInput* Controls(engine::GameObject* panel) {
-    auto* controls = panel->AddComponent<UICanvasControllerInput>();
-    if (const auto controller = shell::GameController::Instance(); controller && controller->chaseModePlayer)
-        controls->talvenorInputs = controller->chaseModePlayer->GetComponent<Talvenor::TalvenorInputs>();
-    return controls;
+    return panel->AddComponent<UICanvasControllerInput>();
 }
 
 engine::GameObject* Overlay(const char* name, engine::Transform* parent, engine::Color color) {
@@ -34,6 +34,7 @@ engine::GameObject* Overlay(const char* name, engine::Transform* parent, engine:
 }
 
 void BuildChaseModePanel(shell::UIManager& ui, engine::Transform* canvas) {
+    PaintChaseSprites();
     engine::GameObject* go =
         shell::HubUi::MakePanel("chaseModePanel", canvas, {shell::UiOrder::kModeHud, true});
     auto* hud = go->AddComponent<ChaseModePanel>();
@@ -41,8 +42,25 @@ void BuildChaseModePanel(shell::UIManager& ui, engine::Transform* canvas) {
     engine::Transform* t = go->transform();
     hud->LightBlood = Overlay("LightBlood", t, {0.8f, 0, 0, 0.25f});
     hud->HeavyBlood = Overlay("HeavyBlood", t, {0.6f, 0, 0, 0.55f});
+
+    // The right half turns the view; the buttons above it keep their taps.
+    engine::Image* zone =
+        engine::UIFactory::CreateImage("VirtualLookInput", t, {}, engine::Color(0, 0, 0, 0));
+    Rect(zone)->SetLayout({0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* look = zone->gameObject()->AddComponent<ChaseLookZone>();
+    look->field = zone->gameObject()->AddComponent<shell::TouchField>();
+    look->controls = in;
+
+    // The monster arrows' template; the HUD places its copies.
+    engine::Image* arrow =
+        engine::UIFactory::CreateImage("EnemyNearby", t, "chase_arrow", engine::Color{1, 0.2f, 0.15f, 1});
+    arrow->raycastTarget = false;
+    Rect(arrow)->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {90, 90});
+    arrow->gameObject()->SetActive(false);
+    hud->EnemyNearby = arrow;
     engine::Text* timer = engine::UIFactory::CreateText("timeCountText", t, "0", 90);
     timer->alignment = engine::TextAnchor::MiddleCenter;
+    timer->SetColor(engine::Color::white());
     timer->raycastTarget = false;
     Place(timer, {0.5f, 1}, {0, -200}, {400, 120});
     hud->timeCountText = timer;

@@ -2,6 +2,7 @@
 #include "modes/chase/bots/TTBotController.h"
 #include "modes/chase/bots/kickable.h"
 #include "modes/chase/content/ChaseLayout.h"
+#include "modes/chase/content/MonsterColor.h"
 #include "modes/chase/monsters/MonsterController.h"
 #include "modes/chase/props/Booster.h"
 
@@ -39,24 +40,6 @@ namespace Layers = shell::BuildConstants::Layers;
 using engine::AnimatorConditionMode;
 using shell::Fennick_reskin::BoosterType;
 namespace L = layout;
-
-std::shared_ptr<engine::AnimatorController> MonsterAnimator() {
-    static const std::shared_ptr<engine::AnimatorController> controller = [] {
-        auto c = std::make_shared<engine::AnimatorController>("Monster");
-        c->AddTrigger("move").AddTrigger("idle").AddTrigger("attack").AddTrigger("die").AddFloat("state");
-        engine::AnimatorControllerLayer& base = c->AddLayer("Base Layer", 1);
-        base.AddState("Idle", 1, true);
-        base.AddState("Run", 0.6f, true);
-        base.AddState("Attack", 0.8f, false).AddTransition("Idle").ExitTime(1);
-        base.AddState("Dead", 1);
-        base.AddAnyStateTransition("Run").When("move", AnimatorConditionMode::If).Duration(0.1f);
-        base.AddAnyStateTransition("Idle").When("idle", AnimatorConditionMode::If).Duration(0.1f);
-        base.AddAnyStateTransition("Attack").When("attack", AnimatorConditionMode::If).Duration(0.05f);
-        base.AddAnyStateTransition("Dead").When("die", AnimatorConditionMode::If).Duration(0.1f);
-        return c;
-    }();
-    return controller;
-}
 
 // The parameters PlayerAnimator sets, with the poses a runner shows.
 std::shared_ptr<engine::AnimatorController> BotAnimator() {
@@ -114,15 +97,6 @@ float SpeedTarget(shell::MonsterType type) {
     return L::kSpeedTargetMedium;
 }
 
-// A colour per monster, spread round the hue circle.
-engine::Color MonsterColor(shell::MonsterType type) {
-    const float h = static_cast<float>(static_cast<int>(type)) / shell::kMonsterTypeCount * 6.f;
-    const float x = 1 - std::abs(std::fmod(h, 2.f) - 1);
-    const int sector = static_cast<int>(h) % 6;
-    const float rgb[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
-    return {0.25f + 0.6f * rgb[sector][0], 0.25f + 0.6f * rgb[sector][1], 0.25f + 0.6f * rgb[sector][2], 1};
-}
-
 void BuildMonster(engine::GameObject& root, shell::MonsterType type) {
     root.name = std::string(shell::EnumName(type));
     root.tag = std::string(Tags::Monster);
@@ -142,7 +116,7 @@ void BuildMonster(engine::GameObject& root, shell::MonsterType type) {
     agent->angularSpeed = 360;
 
     engine::GameObject* model = Child("Model", root.transform(), {0, 0, 0}, Layers::Bot);
-    auto* animator = model->AddComponent<engine::Animator>(MonsterAnimator());
+    auto* animator = model->AddComponent<engine::Animator>(shell::Fennick_reskin::BotAnimation::Controller());
     const engine::Color color = MonsterColor(type);
     auto* figure = model->AddComponent<engine::CharacterFigure>(
         engine::CharacterFigure::Colors{color, color, engine::Color{0.15f, 0.15f, 0.15f, 1}});

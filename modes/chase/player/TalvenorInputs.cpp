@@ -2,6 +2,8 @@
 
 #include "modes/chase/ChaseText.h"
 
+#include "shell/manager/GameController.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -27,8 +29,17 @@ void TalvenorInputs::OnDestroy() {
     jump = sprint = kick = morph = exitMorph = push = false;
 }
 
+// The HUD is built before the chase player, so the player's inputs are found at the first press.
+TalvenorInputs* UICanvasControllerInput::Inputs() {
+    if (!talvenorInputs)
+        if (const auto controller = shell::GameController::Instance();
+            controller && controller->chaseModePlayer)
+            talvenorInputs = controller->chaseModePlayer->GetComponent<TalvenorInputs>();
+    return talvenorInputs.get();
+}
+
 void UICanvasControllerInput::VirtualMoveInput(engine::Vector2 v) {
-    if (talvenorInputs) talvenorInputs->MoveInput(v);
+    if (TalvenorInputs* in = Inputs()) in->MoveInput(v);
 }
 
 void UICanvasControllerInput::VirtualLookInput(engine::Vector2 lookDirection) {
@@ -37,30 +48,31 @@ void UICanvasControllerInput::VirtualLookInput(engine::Vector2 lookDirection) {
     // The dead zone is on the horizontal only.
     if (std::abs(adjusted.x) < 0.001f) adjusted.x = 0;
     engine::Debug::Log("Adjusted Look Direction: {0}", Vec(adjusted));
-    if (talvenorInputs) talvenorInputs->LookInput(adjusted);
+    if (TalvenorInputs* in = Inputs()) in->LookInput(adjusted);
 }
 
 void UICanvasControllerInput::VirtualJumpInput(bool v) {
-    if (talvenorInputs) talvenorInputs->JumpInput(v);
+    if (TalvenorInputs* in = Inputs()) in->JumpInput(v);
 }
 void UICanvasControllerInput::VirtualSprintInput(bool v) {
-    if (talvenorInputs) talvenorInputs->SprintInput(v);
+    if (TalvenorInputs* in = Inputs()) in->SprintInput(v);
 }
 void UICanvasControllerInput::VirtualKickInput(bool v) {
-    if (talvenorInputs) talvenorInputs->KickInput(v);
+    if (TalvenorInputs* in = Inputs()) in->KickInput(v);
 }
 void UICanvasControllerInput::VirtualMorphInput(bool v) {
-    if (talvenorInputs) talvenorInputs->MorphInput(v);
+    if (TalvenorInputs* in = Inputs()) in->MorphInput(v);
 }
 void UICanvasControllerInput::VirtualPushInput(bool v) {
-    if (talvenorInputs) talvenorInputs->PushInput(v);
+    if (TalvenorInputs* in = Inputs()) in->PushInput(v);
 }
 
 void UICanvasControllerInput::VirtualExitMorphInput(bool v) {
     engine::Debug::Log("VirtualExitMorphInput called: value={0}, Time={1}", Bool(v), engine::Time::time());
-    if (!v || !talvenorInputs) return;
-    talvenorInputs->ExitMorphInput(true);
-    talvenorInputs->ExitMorphInput(false);
+    TalvenorInputs* in = Inputs();
+    if (!v || !in) return;
+    in->ExitMorphInput(true);
+    in->ExitMorphInput(false);
 }
 
 } // namespace chase::Talvenor

@@ -57,6 +57,9 @@ public:
     void VirtualMorphInput(bool v);
     void VirtualPushInput(bool v);
     void VirtualExitMorphInput(bool v);
+
+private:
+    TalvenorInputs* Inputs();
 };
 
 } // namespace chase::Talvenor

@@ -4,12 +4,13 @@
 #include "tests/shell/ui/HubWorld.h"
 
 #include "modes/BikeMaster/BikeMasterController.h"
+#include "modes/BikeMaster/bike/BicycleController.h"
 #include "modes/BikeMaster/bike/PlayerBike.h"
 #include "modes/BikeMaster/checkpoints/CheckPointBike.h"
 #include "modes/BikeMaster/checkpoints/CheckPointControllerBike.h"
 #include "modes/BikeMaster/content/BikeCourse.h"
 
-#include "shell/content/SceneTable.h"
+#include "shell/ui/FloatingJoystick.h"
 #include "shell/ui/HomePanel.h"
 
 #include "engine/core/Scene.h"
@@ -23,8 +24,6 @@ using namespace BikeMaster;
 
 class BikeFixture : public hubtest::HubWorld {
 protected:
-    static void SetUpTestSuite() { shell::SceneTable::SetBuilder("BikeMaster", BuildBikeCourse); }
-
     void Open(int saved = 0) {
         gm->PlayerProfile->BikeMasterProfile.checkPoint = saved;
         Ui().HomePanel->Hide();
@@ -38,6 +37,9 @@ protected:
         return List()->listCheckPoint[static_cast<std::size_t>(i)].get();
     }
     PlayerBike* Bike() const { return Controller()->playerBike(); }
+    TrundleScripts::BicycleController* Bicycle() const { return Controller()->bicycleController.get(); }
+    // The on-screen stick held at (x, y).
+    void Stick(float x, float y) { Ui().floatingJoystick->input = {x, y}; }
     int Saved() const { return gm->PlayerProfile->BikeMasterProfile.checkPoint; }
     // The bike's rider rides into checkpoint i's arch.
     void RideInto(int i) {

@@ -41,6 +41,16 @@ TEST_F(Hud, TheBarMovesEveryFrameWhileTheTextWaitsForItsEnd) {
     EXPECT_EQ(Panel()->txtProgress->text(), " 10/50(20%)");
 }
 
+TEST_F(Hud, OverlappingFillsEndAtTheLaterOne) {
+    Open(0);
+    Panel()->SmoothSetProgress(10, 50);
+    h.StepSeconds(0.2);
+    Panel()->SmoothSetProgress(20, 50);
+    h.StepSeconds(1);
+    EXPECT_FLOAT_EQ(Panel()->FillProgress->fillAmount(), 0.4f);
+    EXPECT_EQ(Panel()->txtProgress->text(), " 20/50(40%)");
+}
+
 TEST_F(Hud, TheSkipComesOnlyWithTheAdsReward) {
     Open(4);
     framework::AdManager::Instance()->isFakeReward = false;

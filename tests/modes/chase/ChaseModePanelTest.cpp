@@ -1,11 +1,14 @@
 #include "ChaseFixture.h"
 
 #include "modes/chase/UI/ChaseModePanel.h"
+#include "modes/chase/monsters/MonsterController.h"
 #include "modes/chase/props/HideObject.h"
 
 #include "shell/manager/UIManager.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace chasetest;
 using shell::Fennick_reskin::BoosterType;
@@ -74,6 +77,50 @@ TEST_F(ChaseModePanelTest, TwoBoxesShowTwoAndUsingOneHidesTheButtonsForTheBoxExi
     EXPECT_FALSE(Player()->IsHiding());
     EXPECT_FALSE(Hud()->BoxExitButton->activeSelf());
     EXPECT_TRUE(Hud()->buttonHolder->activeSelf());
+}
+
+// The arrows sit on an ellipse 50 px inside a 1080 x 1920 screen: ahead at the top, behind at the bottom,
+// a monster to the right clamped to the right margin.
+TEST(ChaseModePanelArrows, AnArrowSitsOnTheEllipseInsideTheScreenEdge) {
+    struct Case {
+        float degrees;
+        engine::Vector2 at;
+    };
+    const Case cases[] = {{0, {540, 1870}}, {180, {540, 50}}, {90, {1030, 960}}, {-90, {50, 960}}};
+    for (const Case& c : cases) {
+        const engine::Vector2 at =
+            chase::ChaseModePanel::IndicatorPosition(glm::radians(c.degrees), 1080, 1920);
+        EXPECT_NEAR(at.x, c.at.x, 0.01) << c.degrees;
+        EXPECT_NEAR(at.y, c.at.y, 0.01) << c.degrees;
+    }
+}
+
+// A monster 10 away has an arrow, one 10.01 away or stunned has none; the arrow turns by -a.
+TEST_F(ChaseModePanelTest, ArrowsPointAtMonstersWithinTenThatAreNotStunned) {
+    ASSERT_TRUE(Enter(1));
+    Popup()->HideInfo();
+    h.StepSeconds(1);
+    ASSERT_FALSE(Map()->activeMonsters.empty());
+    Map()->StopAllCoroutines();
+    const engine::Vector3 at = Player()->transform()->position();
+    for (const auto& m : Map()->activeMonsters)
+        m->transform()->SetPosition(at + engine::Vector3{0, 0, 60});
+    chase::MonsterController* near = Map()->activeMonsters[0].get();
+    struct Case {
+        float distance;
+        bool stunned;
+        std::size_t arrows;
+    };
+    const Case cases[] = {{10, false, 1}, {10.01f, false, 0}, {5, true, 0}, {5, false, 1}};
+    for (const Case& c : cases) {
+        near->isStunned = c.stunned;
+        near->transform()->SetPosition(at + Player()->transform()->right() * c.distance);
+        Hud()->UpdateEnemyIndicators();
+        EXPECT_EQ(Hud()->_activeIndicators.size(), c.arrows) << c.distance << (c.stunned ? " stunned" : "");
+    }
+    ASSERT_EQ(Hud()->_activeIndicators.size(), 1u);
+    const float z = Hud()->_activeIndicators[0].second->transform()->localEulerAngles().z;
+    EXPECT_NEAR(std::remainder(z + 90, 360.f), 0, 2) << "a monster to the right turns the arrow by -90";
 }
 
 } // namespace

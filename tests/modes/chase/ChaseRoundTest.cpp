@@ -2,6 +2,8 @@
 
 #include "modes/chase/bots/TTBotBehavior.h"
 
+#include "shell/manager/UIManager.h"
+
 #include "framework/core/FastPoolManager.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +42,7 @@ TEST_P(ChaseRound, ThreeMonstersTenRoutedBotsAndAStillPlayerCaughtWithin45Second
 
     ASSERT_TRUE(h.StepUntil([&] { return player->_isDead; }, 60 * 40)) << "still alive after 45 s";
     h.StepSeconds(2.1);
-    EXPECT_TRUE(h.Logged("ChaseModeLosePanel.ShowLosePanel"));
+    EXPECT_TRUE(shell::UIManager::Instance()->chaseModeLosePanel->IsVisible()) << "the results are open";
     EXPECT_FALSE(h.Logged("play_level"));
 }
 

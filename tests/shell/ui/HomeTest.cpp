@@ -163,14 +163,16 @@ TEST_F(HomeTest, OnSelectLaunchesEachModeThenClosesTheHub) {
     EXPECT_EQ(Tracked("game_select")[1], "game=LavaMode, level=3");
 }
 
-TEST_F(HomeTest, ACardThatIsNotPlayableShowsTheNoticeAndLaunchesNothing) {
+// Every card of home.json is playable now; a card marked otherwise takes this path instead of its launch.
+TEST_F(HomeTest, TheComingSoonPathShowsTheNoticeAndLaunchesNothing) {
     h.StepSeconds(1);
-    ASSERT_TRUE(ui.Click("UI/Canvas/HomePanel/Cards/BikeMaster"));
+    const int scenes = SceneManager::sceneCount();
+    Card(GameType::RozaRoviZiZav)->CommingSoon();
     h.StepSeconds(0.5);
     EXPECT_TRUE(Ui().CommingSoonPanel->IsVisible());
     EXPECT_TRUE(Ui().HomePanel->IsVisible());
     EXPECT_TRUE(Tracked("game_select").empty());
-    EXPECT_FALSE(SceneManager::IsSceneLoaded("BikeMaster"));
+    EXPECT_EQ(SceneManager::sceneCount(), scenes);
 }
 
 // Each tap's event comes when its move ends, with the switch's state at that moment: two events, and the

@@ -38,20 +38,17 @@ using engine::GameObject;
 namespace {
 
 // A mode's builder as modes write them, registered from a static initialiser, for two fields no mode in the
-// build fills yet (a mode's own builder for the same field would clash with these).
+// build builds a panel for (a mode's own builder for the same field would clash with these): the car
+// controls' panel and the seekers' name list, which gets a panel of its own name here.
 std::vector<std::string> g_built;
-const bool registeredLate =
-    HubUi::Register("chaseModeMonsterPanel", [](UIManager& ui, engine::Transform* canvas) {
-        g_built.push_back("chaseModeMonsterPanel");
-        ui.chaseModeMonsterPanel = HubUi::MakePanel("chaseModeMonsterPanel", canvas, {UiOrder::kEndPanel})
-                                       ->AddComponent<framework::BaseUI>();
-    });
-const bool registeredEarly =
-    HubUi::Register("chaseModeLosePanel", [](UIManager& ui, engine::Transform* canvas) {
-        g_built.push_back("chaseModeLosePanel");
-        ui.chaseModeLosePanel = HubUi::MakePanel("chaseModeLosePanel", canvas, {UiOrder::kModeHud})
-                                    ->AddComponent<framework::BaseUI>();
-    });
+const bool registeredLate = HubUi::Register("nameSeeker", [](UIManager&, engine::Transform* canvas) {
+    g_built.push_back("nameSeeker");
+    HubUi::MakePanel("nameSeeker", canvas, {UiOrder::kEndPanel})->AddComponent<framework::BaseUI>();
+});
+const bool registeredEarly = HubUi::Register("uiCarMove", [](UIManager& ui, engine::Transform* canvas) {
+    g_built.push_back("uiCarMove");
+    ui.uiCarMove = HubUi::MakePanel("uiCarMove", canvas, {UiOrder::kModeHud})->AddComponent<framework::BaseUI>();
+});
 
 // The hub's interface over a game manager as the boot leaves it.
 class RegistryTest : public ::testing::Test {
@@ -121,8 +118,8 @@ TEST_F(RegistryTest, ModeBuildersRunAfterTheShellPanelsInFieldOrder) {
     ASSERT_TRUE(registeredLate && registeredEarly);
     g_built.clear();
     UIManager& m = Load();
-    EXPECT_EQ(g_built, (std::vector<std::string>{"chaseModeLosePanel", "chaseModeMonsterPanel"}));
-    EXPECT_EQ(m.chaseModeLosePanel->gameObject(), ui.Find("UI/Canvas/chaseModeLosePanel"));
+    EXPECT_EQ(g_built, (std::vector<std::string>{"uiCarMove", "nameSeeker"}));
+    EXPECT_EQ(m.uiCarMove->gameObject(), ui.Find("UI/Canvas/uiCarMove"));
     EXPECT_FALSE(HubUi::Register("noSuchField", [](UIManager&, engine::Transform*) {}));
     EXPECT_TRUE(h.Logged("\"noSuchField\" is no UIManager field", engine::LogLevel::Error));
 }
