@@ -11,6 +11,18 @@
 
 namespace shell::scenebuild {
 
+// A drawn shape of `color` with no collider, `at` and `size` local to `parent`.
+inline engine::GameObject* Shape(engine::PrimitiveType type, const std::string& name,
+                                 engine::Transform* parent, engine::Vector3 at, engine::Vector3 size,
+                                 engine::Color color, int layer = BuildConstants::Layers::Default) {
+    engine::GameObject* go = engine::CreatePrimitive(type, name, parent);
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalScale(size);
+    go->layer = layer;
+    go->GetComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color));
+    return go;
+}
+
 // A solid box of the scene builders: drawn as a cube of `color`, its collider filling it; `centre` and
 // `size` in the world (under `parent` when given).
 inline engine::GameObject* SolidBox(const std::string& name, engine::Vector3 centre, engine::Vector3 size,

@@ -16,10 +16,7 @@ protected:
     engine::testing::TempDir dir;
 
     e2e::GameRun Play(const std::string& name, const std::vector<std::string>& more = {}) {
-        const std::string script = e2e::CopyScriptDumpingInto("tests/e2e/scripts/" + name, dir.path());
-        std::vector<std::string> args = e2e::ScriptArgs(dir.path(), script, dir.path() + "/dump.json");
-        args.insert(args.end(), more.begin(), more.end());
-        return e2e::RunGame(args);
+        return e2e::PlayScript(dir.path(), name, more);
     }
     nlohmann::json At(const std::string& name) const {
         return e2e::ReadJson(dir.path() + "/" + name + ".json");

@@ -22,10 +22,7 @@ struct Played {
     engine::testing::TempDir dir;
     e2e::GameRun run;
     Played(const std::string& script, const std::vector<std::string>& extra) {
-        const std::string copy = e2e::CopyScriptDumpingInto(script, dir.path());
-        std::vector<std::string> args = e2e::ScriptArgs(dir.path(), copy, dir.path() + "/dump.json");
-        args.insert(args.end(), extra.begin(), extra.end());
-        run = e2e::RunGame(args);
+        run = e2e::PlayScript(dir.path(), script, extra);
     }
     json Dump(const std::string& name) const { return e2e::ReadJson(dir.path() + "/" + name + ".json"); }
 };
@@ -90,8 +87,8 @@ constexpr const char* kFiveUnlocked =
 class ChaseRoundE2E : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        caught = new Played("tests/e2e/scripts/chase_round.play", {"--chase-map", "1"});
-        hidden = new Played("tests/e2e/scripts/chase_hide.play", {"--chase-map", "1"});
+        caught = new Played("chase_round.play", {"--chase-map", "1"});
+        hidden = new Played("chase_hide.play", {"--chase-map", "1"});
     }
     static void TearDownTestSuite() {
         delete caught;
@@ -159,9 +156,9 @@ TEST_F(ChaseRoundE2E, AWardrobeBehindTheStartHidesAndShieldsThePlayerThroughTheR
 class ChaseRoad : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        lost = new Played("tests/e2e/scripts/chase_lost.play", {});
+        lost = new Played("chase_lost.play", {});
         survived =
-            new Played("tests/e2e/scripts/chase_survived.play", {"--pref", "unlock_progress=float:58"});
+            new Played("chase_survived.play", {"--pref", "unlock_progress=float:58"});
     }
     static void TearDownTestSuite() {
         delete lost;

@@ -127,4 +127,11 @@ std::string CopyScriptDumpingInto(const std::string& script, const std::string& 
     return copy;
 }
 
+GameRun PlayScript(const std::string& dir, const std::string& name, const std::vector<std::string>& more) {
+    const std::string copy = CopyScriptDumpingInto("tests/e2e/scripts/" + name, dir);
+    std::vector<std::string> args = ScriptArgs(dir, copy, dir + "/dump.json");
+    args.insert(args.end(), more.begin(), more.end());
+    return RunGame(args);
+}
+
 } // namespace e2e

@@ -25,6 +25,9 @@ nlohmann::json ReadJson(const std::string& path);
 std::vector<std::string> ScriptArgs(const std::string& dir, const std::string& script, const std::string& dump);
 // Copies a script into `dir` with its `dump` actions writing there; returns the copy's path.
 std::string CopyScriptDumpingInto(const std::string& script, const std::string& dir);
+// Plays tests/e2e/scripts/<name> headless on the data directory `dir`: its dumps and a final dump.json land
+// in `dir`, `more` adds arguments.
+GameRun PlayScript(const std::string& dir, const std::string& name, const std::vector<std::string>& more = {});
 // Every file below `dir` with its bytes, as "relative path: size" lines, sorted; "" when it does not exist.
 std::string Listing(const std::string& dir);
 

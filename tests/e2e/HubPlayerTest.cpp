@@ -11,9 +11,7 @@ namespace {
 
 TEST(HubPlayer, TheSpaceKeyJumpsOnceToTheHubsJumpHeight) {
     engine::testing::TempDir dir;
-    // The script's dumps are relative paths; this copy writes them here.
-    const std::string script = e2e::CopyScriptDumpingInto("tests/e2e/scripts/hub_player.play", dir.path());
-    const e2e::GameRun run = e2e::RunGame(e2e::ScriptArgs(dir.path(), script, dir.path() + "/dump.json"));
+    const e2e::GameRun run = e2e::PlayScript(dir.path(), "hub_player.play");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const nlohmann::json start = e2e::ReadJson(dir.path() + "/jump_start.json")["game"]["player"];

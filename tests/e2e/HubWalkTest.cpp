@@ -17,9 +17,7 @@ class HubWalk : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir = new engine::testing::TempDir;
-        // The script's dumps are relative paths; this copy writes them here.
-        const std::string script = e2e::CopyScriptDumpingInto("tests/e2e/scripts/hub_walk.play", dir->path());
-        run = new e2e::GameRun(e2e::RunGame(e2e::ScriptArgs(dir->path(), script, dir->path() + "/dump.json")));
+        run = new e2e::GameRun(e2e::PlayScript(dir->path(), "hub_walk.play"));
     }
     static void TearDownTestSuite() {
         delete run;

@@ -20,9 +20,7 @@ class LavaPlay : public ::testing::Test {
 protected:
     static void Play(const char* script, e2e::GameRun*& run, engine::testing::TempDir*& dir) {
         dir = new engine::testing::TempDir;
-        const std::string copy =
-            e2e::CopyScriptDumpingInto(std::string("tests/e2e/scripts/") + script, dir->path());
-        run = new e2e::GameRun(e2e::RunGame(e2e::ScriptArgs(dir->path(), copy, dir->path() + "/dump.json")));
+        run = new e2e::GameRun(e2e::PlayScript(dir->path(), script));
     }
     static nlohmann::json Dump(const engine::testing::TempDir* dir, const std::string& name) {
         return e2e::ReadJson(dir->path() + "/" + name + ".json");

@@ -16,12 +16,10 @@ class PrisonPlay : public ::testing::Test {
 protected:
     static nlohmann::json Play(engine::testing::TempDir& dir, const char* script, int savedCheckPoint,
                                e2e::GameRun& run) {
-        const std::string copy =
-            e2e::CopyScriptDumpingInto(std::string("tests/e2e/scripts/") + script, dir.path());
-        std::vector<std::string> args = e2e::ScriptArgs(dir.path(), copy, dir.path() + "/dump.json");
+        std::vector<std::string> more;
         if (savedCheckPoint >= 0) // otherwise a fresh save
-            args.insert(args.end(), {"--pref", "prison_c_p=int:" + std::to_string(savedCheckPoint)});
-        run = e2e::RunGame(args);
+            more = {"--pref", "prison_c_p=int:" + std::to_string(savedCheckPoint)};
+        run = e2e::PlayScript(dir.path(), script, more);
         return e2e::ReadJson(dir.path() + "/dump.json");
     }
     static nlohmann::json At(const engine::testing::TempDir& dir, const char* name) {

@@ -1,5 +1,6 @@
 // The template "Bike": the body on two free-rolling wheels, the rider's capsule tagged "Player", the water
 // probe below, the chute box (off), the bicycle, the rider figure with its animator and the boosters.
+#include "shell/content/SceneBlocks.h"
 #include "modes/BikeMaster/content/BikeLayout.h"
 #include "modes/BikeMaster/content/BikeTuning.h"
 
@@ -65,12 +66,7 @@ std::shared_ptr<engine::AnimatorController> RiderAnimator() {
 
 engine::GameObject* Part(engine::PrimitiveType type, const char* name, engine::Transform* parent, Vector3 at,
                          Vector3 size, engine::Color color) {
-    engine::GameObject* go = engine::CreatePrimitive(type, name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(size);
-    go->layer = Layers::Player;
-    go->GetComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color));
-    return go;
+    return shell::scenebuild::Shape(type, name, parent, at, size, color, Layers::Player);
 }
 
 engine::WheelCollider* Wheel(const char* name, engine::Transform* parent, float z, const BikeTuning& t) {

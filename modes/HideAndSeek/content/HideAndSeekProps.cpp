@@ -1,3 +1,4 @@
+#include "shell/content/SceneBlocks.h"
 #include "modes/HideAndSeek/content/HideAndSeekProps.h"
 
 #include "modes/HideAndSeek/map/ItemMorph.h"
@@ -48,11 +49,7 @@ PropLook LookOf(int map, int n) {
 
 engine::GameObject* Shape(PrimitiveType shape, const std::string& name, engine::Transform* parent,
                           engine::Vector3 centre, engine::Vector3 size, Color color) {
-    engine::GameObject* go = engine::CreatePrimitive(shape, name, parent);
-    go->transform()->SetLocalPosition(centre);
-    go->transform()->SetLocalScale(size);
-    go->GetComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color));
-    return go;
+    return shell::scenebuild::Shape(shape, name, parent, centre, size, color);
 }
 
 engine::GameObject* MorphModel(const std::string& name, engine::Transform* parent, int map, int n,

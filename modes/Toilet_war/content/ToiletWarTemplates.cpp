@@ -1,5 +1,6 @@
 // The toilet war's templates: in the pool the boss toilets (two melee, one fireball thrower), the online
 // bot, the heal box, the fireball, the missile and the hit effects; the camera man the level scenes place.
+#include "shell/content/SceneBlocks.h"
 #include "modes/Toilet_war/BotTw/AIBoss/TWBossAnimator.h"
 #include "modes/Toilet_war/BotTw/AIBoss/TWBossToiletDamageable.h"
 #include "modes/Toilet_war/BotTw/AIBoss/TwBossToiletController.h"
@@ -84,11 +85,7 @@ std::shared_ptr<engine::AnimatorController> BossController() {
 
 engine::GameObject* Part(engine::PrimitiveType shape, const char* name, engine::Transform* parent,
                          engine::Vector3 at, engine::Vector3 size, engine::Color color) {
-    engine::GameObject* go = engine::CreatePrimitive(shape, name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(size);
-    go->GetComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color));
-    return go;
+    return shell::scenebuild::Shape(shape, name, parent, at, size, color);
 }
 
 engine::Transform* Point(const char* name, engine::Transform* parent, engine::Vector3 at) {

@@ -1,4 +1,5 @@
 // The chase's pool templates: a monster per MonsterType, the runner bot and the three boosters.
+#include "shell/content/SceneBlocks.h"
 #include "modes/chase/bots/TTBotController.h"
 #include "modes/chase/bots/kickable.h"
 #include "modes/chase/content/ChaseLayout.h"
@@ -73,12 +74,7 @@ engine::GameObject* Child(const char* name, engine::Transform* parent, engine::V
 
 engine::GameObject* Shape(engine::PrimitiveType type, const char* name, engine::Transform* parent,
                           engine::Vector3 at, engine::Vector3 size, engine::Color color, int layer) {
-    engine::GameObject* go = engine::CreatePrimitive(type, name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(size);
-    go->layer = layer;
-    go->GetComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color));
-    return go;
+    return shell::scenebuild::Shape(type, name, parent, at, size, color, layer);
 }
 
 // The roster row's difficulty sets how fast a monster follows.

@@ -87,8 +87,8 @@ Fennick_reskin::ButtonController* BuildHud(shell::UIManager& ui, engine::Transfo
     auto* shootFruit = shoot->gameObject()->AddComponent<Fennick_reskin::BtnShoot>();
     shoot->onClick.AddListener(shootFruit, [shootFruit] { shootFruit->ShootFruit(); });
     shootFruit->txBulletCount = Label("txBulletCount", shoot->transform(), "0", 64, {0, 0}, kRoundButton);
+    // Shown throughout: without food a throw says "Collect Food".
     hud->btnShootFruit = shootFruit;
-    shoot->gameObject()->SetActive(false);
     engine::Button* rocket =
         PinnedButton("btnShootRoket", t, "Rocket", {1, 0}, {-390, 430}, kRoundButton, hud, [] {});
     auto* cooldown = rocket->gameObject()->AddComponent<Fennick_reskin::BtnCountDown>();

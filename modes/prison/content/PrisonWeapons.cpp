@@ -1,4 +1,5 @@
 // The course's food template and its pick-ups, food boxes and breakables as the room builders place them.
+#include "shell/content/SceneBlocks.h"
 #include "modes/prison/content/PrisonWeapons.h"
 
 #include "modes/prison/bots/Bot.h"
@@ -37,12 +38,7 @@ constexpr Vector3 kBoxSize{0.7f, 0.5f, 0.5f};
 
 engine::GameObject* Shape(PrimitiveType type, const std::string& name, engine::Transform* parent, Vector3 at,
                           Vector3 size, Color color) {
-    engine::GameObject* go = engine::CreatePrimitive(type, name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(size);
-    go->layer = Layers::Ignore_Raycast;
-    go->GetComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color));
-    return go;
+    return shell::scenebuild::Shape(type, name, parent, at, size, color, Layers::Ignore_Raycast);
 }
 
 engine::BoxCollider* Box(engine::GameObject* go, Vector3 size, bool trigger, Vector3 centre = {0, 0, 0}) {

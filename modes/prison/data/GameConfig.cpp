@@ -1,13 +1,32 @@
 #include "modes/prison/data/GameConfig.h"
 
+#include "modes/prison/course/PrisonSave.h"
+
 #include "shell/datas/AssetReader.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 
 namespace prison::Fennick_reskin {
+namespace {
+
+constexpr int kNightAfter = 20; // checkpoint
+const engine::Color kSkyNight = engine::Color::FromHex(0x1B2140FF);
+
+std::shared_ptr<engine::Material> NightSky(const engine::Color& color) {
+    auto sky = std::make_shared<engine::Material>("Skybox/Procedural");
+    sky->name = "skyNight";
+    for (const char* part : {"_SkyTint", "_HorizonColor", "_GroundColor"})
+        sky->SetColor(part, color);
+    return sky;
+}
+
+} // namespace
 
 GameConfig GameConfig::Load(std::string_view file) {
     GameConfig config;
+    config.skyNight = NightSky(kSkyNight);
     const shell::AssetReader asset = shell::AssetReader::Open(file);
     if (!asset.ok()) return config;
     const shell::AssetReader::Node root = asset.root();
@@ -17,9 +36,13 @@ GameConfig GameConfig::Load(std::string_view file) {
     else if (camera != "Manual")
         engine::Debug::LogError("{0}: CameraType \"{1}\" is no camera type; Manual is used", asset.label(),
                                 camera);
-    config.skyNight = root.ColorValue("skyNight", config.skyNight);
+    config.skyNight = NightSky(root.ColorValue("skyNight", kSkyNight));
     config.inter_interval = root.Int("inter_interval", config.inter_interval);
     return config;
+}
+
+void GameConfig::ChangeSkyNight() const {
+    if (skyNight && SavedCheckPoint() > kNightAfter) engine::RenderSettings::SetSkybox(skyNight);
 }
 
 CoinData CoinData::Load(std::string_view file) {
