@@ -37,17 +37,17 @@ using engine::GameObject;
 
 namespace {
 
-// A mode's builder as modes write them, registered from a static initialiser, for two fields no mode in the
-// build builds a panel for (a mode's own builder for the same field would clash with these): the car
-// controls' panel and the seekers' name list, which gets a panel of its own name here.
+// A mode's builder as modes write them, registered from a static initialiser. Every panel field has its
+// mode's builder now, so these two take the seekers' and hiders' name lists (no builder of their own) and
+// each makes a panel of its field's name.
 std::vector<std::string> g_built;
-const bool registeredLate = HubUi::Register("nameSeeker", [](UIManager&, engine::Transform* canvas) {
-    g_built.push_back("nameSeeker");
-    HubUi::MakePanel("nameSeeker", canvas, {UiOrder::kEndPanel})->AddComponent<framework::BaseUI>();
+const bool registeredLate = HubUi::Register("nameHider", [](UIManager&, engine::Transform* canvas) {
+    g_built.push_back("nameHider");
+    HubUi::MakePanel("nameHider", canvas, {UiOrder::kEndPanel})->AddComponent<framework::BaseUI>();
 });
-const bool registeredEarly = HubUi::Register("uiCarMove", [](UIManager& ui, engine::Transform* canvas) {
-    g_built.push_back("uiCarMove");
-    ui.uiCarMove = HubUi::MakePanel("uiCarMove", canvas, {UiOrder::kModeHud})->AddComponent<framework::BaseUI>();
+const bool registeredEarly = HubUi::Register("nameSeeker", [](UIManager&, engine::Transform* canvas) {
+    g_built.push_back("nameSeeker");
+    HubUi::MakePanel("nameSeeker", canvas, {UiOrder::kModeHud})->AddComponent<framework::BaseUI>();
 });
 
 // The hub's interface over a game manager as the boot leaves it.
@@ -118,11 +118,12 @@ TEST_F(RegistryTest, ModeBuildersRunAfterTheShellPanelsInFieldOrder) {
     ASSERT_TRUE(registeredLate && registeredEarly);
     g_built.clear();
     UIManager& m = Load();
-    EXPECT_EQ(g_built, (std::vector<std::string>{"uiCarMove", "nameSeeker"}));
-    // The haven builds a driving panel under the same name: the field holds one of the two.
+    EXPECT_EQ(g_built, (std::vector<std::string>{"nameSeeker", "nameHider"}));
+    for (const char* name : {"UI/Canvas/nameSeeker", "UI/Canvas/nameHider"})
+        EXPECT_TRUE(ui.Find(name)) << name;
+    // The haven's own builder fills its field.
     ASSERT_TRUE(m.uiCarMove);
     EXPECT_EQ(m.uiCarMove->gameObject()->name, "uiCarMove");
-    EXPECT_EQ(m.uiCarMove->transform()->parent(), ui.Find("UI/Canvas")->transform());
     EXPECT_FALSE(HubUi::Register("noSuchField", [](UIManager&, engine::Transform*) {}));
     EXPECT_TRUE(h.Logged("\"noSuchField\" is no UIManager field", engine::LogLevel::Error));
 }
