@@ -1,6 +1,7 @@
 #include "modes/prison/content/PrisonBlocks.h"
 
 #include "modes/prison/content/PrisonLayout.h"
+#include "modes/prison/props/Locks.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -78,6 +79,16 @@ engine::TweenAnimation* Tween(engine::GameObject* go, engine::TweenAnimationType
     if (loops != 1) anim->loopType = engine::LoopType::Yoyo;
     anim->autoPlay = false;
     return anim;
+}
+
+Fennick_reskin::DoorKey* KeyLock(engine::GameObject* door, engine::Transform* hinge, engine::GameObject* key, float openSeconds) {
+    key->SetActive(false);
+    auto* lock = door->AddComponent<Fennick_reskin::DoorKey>();
+    lock->rotate = hinge;
+    lock->_key = key;
+    lock->euler = {0, 90, 0};
+    lock->speed_rotate = openSeconds;
+    return lock;
 }
 
 } // namespace prison::build

@@ -12,6 +12,10 @@ class GameObject;
 class Transform;
 } // namespace engine
 
+namespace prison::Fennick_reskin {
+class DoorKey;
+} // namespace prison::Fennick_reskin
+
 // The pieces scene 3's builders make again and again: drawn boxes, invisible triggers, authored tweens.
 // Positions are in the scene unless a name says local.
 namespace prison::build {
@@ -42,6 +46,9 @@ engine::GameObject* Beam(const std::string& name, engine::Transform* parent, eng
 // A partition across the room at `z`, open between x = `openFrom` and `openTo` (the room spans the course's
 // width).
 void CrossPartition(engine::Transform* parent, float z, float openFrom, float openTo);
+// The key lock of a door that swings 90 degrees on `hinge` in `openSeconds`; `key`, the key shown in the
+// lock, is hidden until it opens.
+Fennick_reskin::DoorKey* KeyLock(engine::GameObject* door, engine::Transform* hinge, engine::GameObject* key, float openSeconds);
 // An authored tween on `go` that only code starts.
 engine::TweenAnimation* Tween(engine::GameObject* go, engine::TweenAnimationType type,
                               engine::Vector3 endValue, float seconds, int loops = 1);

@@ -61,13 +61,7 @@ DoorKey* HallDoor(engine::Transform* room, const PropTimings& timings) {
         ->SetLocalPosition({-half, 1.4f, 0});
     engine::GameObject* key =
         Look("Key", go->transform(), {half - 0.4f, 1.1f, kHall - 0.15f}, {0.08f, 0.3f, 0.05f}, kKeyColor);
-    key->SetActive(false);
-    auto* lock = go->AddComponent<DoorKey>();
-    lock->rotate = hinge->transform();
-    lock->_key = key;
-    lock->euler = {0, 90, 0};
-    lock->speed_rotate = timings.lockOpenSeconds;
-    return lock;
+    return KeyLock(go, hinge->transform(), key, timings.lockOpenSeconds);
 }
 
 // The hall's guard, asleep at his post in the railed bay east of the hall's first stretch until the hall

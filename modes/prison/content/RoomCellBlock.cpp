@@ -49,12 +49,7 @@ void CellDoor(engine::Transform* room, const PropTimings& timings) {
         ->SetLocalPosition({-kCellDoorHalf, 1.25f, 0});
     engine::GameObject* key = Look("Key", go->transform(), At(kCellDoorHalf - 0.3f, 1.1f, kCellWall - 0.12f),
                                    {0.08f, 0.3f, 0.05f}, kBoxColor);
-    key->SetActive(false);
-    auto* lock = go->AddComponent<DoorKey>();
-    lock->rotate = hinge->transform();
-    lock->_key = key;
-    lock->euler = {0, 90, 0};
-    lock->speed_rotate = timings.lockOpenSeconds;
+    KeyLock(go, hinge->transform(), key, timings.lockOpenSeconds);
 }
 
 void CarryBox(engine::Transform* room, const char* name, Vector3 at) {
